@@ -1,0 +1,52 @@
+#include "enemy.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+
+namespace
+{
+constexpr int patrolSpeed = 500;     // pixels per second
+constexpr float bulletSpeed = 250.f; // downwards
+constexpr float leftEdge = 0.f;
+constexpr float rightEdge = 750.f; // the window's width less the square's
+const sf::Time fireInterval = sf::seconds(0.5f);
+} // namespace
+
+Enemy::Enemy(sf::RenderWindow& renderWindow) :
+label(sf::Color::Blue, sf::Vector2f(770.f, 250.f)),
+square(sf::Vector2f(50.f, 50.f)),
+hitCount(0),
+window(renderWindow),
+speed(patrolSpeed)
+{
+    square.setFillColor(sf::Color::Blue);
+    square.setPosition(375.f, 0.f);
+}
+
+void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
+{
+    // The edges are checked before the step, so the square may cross one by a step before it turns.
+    if (square.getPosition().x <= leftEdge)
+        speed = patrolSpeed;
+    if (square.getPosition().x >= rightEdge)
+        speed = -patrolSpeed;
+    square.move(frameTime.asSeconds() * static_cast<float>(speed), 0.f);
+
+    // Restarting drops the time past the interval: shots are at least half a second apart.
+    if (fireClock.getElapsedTime() >= fireInterval)
+    {
+        fireClock.restart();
+        Bullet bullet(bulletSpeed);
+        bullet.shape.setPosition(square.getPosition() + sf::Vector2f(25.f, 0.f));
+        volley.push_back(bullet);
+    }
+
+    label.show(hitCount);
+}
+
+void Enemy::advanceAndDraw(sf::Time frameTime)
+{
+    advanceAndDrawVolley(volley, window, frameTime);
+    window.draw(square);
+    label.draw(window);
+}

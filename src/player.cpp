@@ -1,0 +1,61 @@
+#include "player.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+namespace
+{
+constexpr float moveSpeed = 1000.f;   // pixels per second
+constexpr float bulletSpeed = -500.f; // upwards
+constexpr float leftBound = 0.f;
+constexpr float rightBound = 750.f; // the window's width less the square's
+
+bool isSpaceRelease(const sf::Event& event)
+{
+    return event.type == sf::Event::KeyReleased && event.key.code == sf::Keyboard::Space;
+}
+} // namespace
+
+Player::Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord) :
+square(sf::Vector2f(50.f, 50.f)),
+hitCount(0),
+label(sf::Color::Green, sf::Vector2f(0.f, 250.f)),
+window(renderWindow),
+lastEvent(eventRecord),
+fireReady(true) // the first press of Space fires
+{
+    square.setFillColor(sf::Color::Green);
+    square.setPosition(275.f, 550.f);
+}
+
+void Player::update(sf::Time frameTime)
+{
+    // The bounds are checked before the step, so the square may end up one step beyond them.
+    const float step = moveSpeed * frameTime.asSeconds();
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Right) && square.getPosition().x <= rightBound)
+        square.move(step, 0.f);
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Left) && square.getPosition().x >= leftBound)
+        square.move(-step, 0.f);
+
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Space) && fireReady)
+    {
+        fireReady = false;
+        Bullet bullet(bulletSpeed);
+        bullet.shape.setPosition(square.getPosition() + sf::Vector2f(25.f, 0.f));
+        volley.push_back(bullet);
+    }
+
+    // Held Space repeats key presses, never releases, so one press fires one bullet. Checked
+    // after firing: a release seen now lets the player fire from the next frame on.
+    if (isSpaceRelease(lastEvent))
+        fireReady = true;
+
+    label.show(hitCount);
+}
+
+void Player::advanceAndDraw(sf::Time frameTime)
+{
+    advanceAndDrawVolley(volley, window, frameTime);
+    window.draw(square);
+    label.draw(window);
+}

@@ -1,0 +1,42 @@
+#ifndef VARNHOLT_PLAYER_H
+#define VARNHOLT_PLAYER_H
+
+#include "bullet.h"
+#include "score_label.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/System/Time.hpp>
+#include <SFML/Window/Event.hpp>
+
+namespace sf
+{
+class RenderWindow;
+}
+
+// The green square at the bottom, steered with the arrow keys and firing upwards with Space,
+// one bullet per press.
+class Player
+{
+public:
+    // lastEvent is the game's record of the latest window event; a release of Space seen there
+    // lets the player fire again.
+    Player(sf::RenderWindow& renderWindow, const sf::Event& lastEvent);
+
+    // Moves by the arrow keys, perhaps fires, and refreshes the label.
+    void update(sf::Time frameTime);
+
+    // Moves and draws the bullets, then the square over them, then the label.
+    void advanceAndDraw(sf::Time frameTime);
+
+    sf::RectangleShape square;
+    Volley volley;
+    int hitCount; // the player's bullets that have landed on the enemy
+    ScoreLabel label;
+
+private:
+    sf::RenderWindow& window;
+    const sf::Event& lastEvent;
+    bool fireReady;
+};
+
+#endif

@@ -1,0 +1,35 @@
+#include "score_label.h"
+
+#include <SFML/Graphics/RenderTarget.hpp>
+
+#include <cstdio>
+
+ScoreLabel::ScoreLabel(sf::Color color, sf::Vector2f position) : countText()
+{
+    // Without a usable font the label stays blank and the game goes on; SFML has already said
+    // why on standard error. A text given a font that failed to load would still draw a dot for
+    // each character, so it only gets the font once the font has loaded.
+    if (labelFont.loadFromFile("arial.ttf"))
+        labelText.setFont(labelFont);
+    labelText.setCharacterSize(24);
+    labelText.setFillColor(color);
+    labelText.setStyle(sf::Text::Bold);
+    labelText.setPosition(position);
+    show(0);
+}
+
+void ScoreLabel::show(int count)
+{
+    std::snprintf(countText, sizeof countText, "%d", count);
+    labelText.setString(countText);
+}
+
+void ScoreLabel::draw(sf::RenderTarget& target) const
+{
+    target.draw(labelText);
+}
+
+const sf::Text& ScoreLabel::text() const
+{
+    return labelText;
+}

@@ -1,0 +1,37 @@
+#ifndef VARNHOLT_SCORE_LABEL_H
+#define VARNHOLT_SCORE_LABEL_H
+
+#include <SFML/Graphics/Font.hpp>
+#include <SFML/Graphics/Text.hpp>
+
+namespace sf
+{
+class RenderTarget;
+}
+
+// A combatant's hit count on screen: bold, 24 pixels, in the combatant's colour, with its own
+// copy of "arial.ttf" from the working directory. A missing or unreadable font is reported by
+// SFML on standard error and leaves the label drawing nothing; the game goes on.
+class ScoreLabel
+{
+public:
+    ScoreLabel(sf::Color color, sf::Vector2f position);
+
+    // The text points into the font, so a copy would dangle.
+    ScoreLabel(const ScoreLabel&) = delete;
+    ScoreLabel& operator=(const ScoreLabel&) = delete;
+
+    // Writes the decimal form of the count and makes it the label's string.
+    void show(int count);
+
+    void draw(sf::RenderTarget& target) const;
+
+    const sf::Text& text() const;
+
+private:
+    sf::Text labelText;
+    sf::Font labelFont;
+    char countText[12]; // "-2147483648" and its terminator
+};
+
+#endif

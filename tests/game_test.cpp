@@ -1,0 +1,218 @@
+#include "game.h"
+
+#include "window_test.h"
+#include "x_control.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace
+{
+Bullet bulletAt(sf::Vector2f position, float speed)
+{
+    Bullet bullet(speed);
+    bullet.shape.setPosition(position);
+    return bullet;
+}
+
+class GameTest : public WindowTest
+{
+protected:
+    Game game{window};
+};
+
+// ---- Hit resolution ----------------------------------------------------------------------------
+
+enum class Side
+{
+    Player,
+    Enemy
+};
+
+struct Corner
+{
+    const char* name;
+    sf::Vector2f offset; // from the opposing square's top-left corner
+    bool hits;
+};
+
+class HitTest : public GameTest, public ::testing::WithParamInterface<std::tuple<Side, Corner>>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Corners, HitTest,
+    ::testing::Combine(
+        ::testing::Values(Side::Player, Side::Enemy),
+        ::testing::Values(Corner{"TopLeft", {0.f, 0.f}, true},
+                          Corner{"TopRight", {50.f, 0.f}, true},
+                          Corner{"BottomLeft", {0.f, 50.f}, true},
+                          Corner{"BottomRight", {50.f, 50.f}, true},
+                          Corner{"Middle", {25.f, 25.f}, true},
+                          Corner{"JustLeft", {-0.25f, 25.f}, false},
+                          Corner{"JustRight", {50.25f, 25.f}, false},
+                          Corner{"JustAbove", {25.f, -0.25f}, false},
+                          Corner{"JustBelow", {25.f, 50.25f}, false},
+                          // The rectangle overlaps the square but its corner lies outside.
+                          Corner{"OverlappingFromTheLeft", {-2.f, 25.f}, false},
+                          Corner{"OverlappingFromAbove", {25.f, -10.f}, false})),
+    [](const ::testing::TestParamInfo<std::tuple<Side, Corner>>& param) {
+        return std::string(std::get<0>(param.param) == Side::Player ? "Player" : "Enemy") +
+               "Bullet" + std::get<1>(param.param).name;
+    });
+
+TEST_P(HitTest, OnlyATopLeftCornerInsideOrOnTheOpposingSquareHits)
+{
+    const Side side = std::get<0>(GetParam());
+    const Corner& corner = std::get<1>(GetParam());
+    game.enemy.square.setPosition(375.f, 0.f);
+    game.player.square.setPosition(275.f, 550.f);
+
+    Volley& volley = side == Side::Player ? game.player.volley : game.enemy.volley;
+    const sf::RectangleShape& target = side == Side::Player ? game.enemy.square : game.player.square;
+    volley.push_back(bulletAt(target.getPosition() + corner.offset, 0.f));
+
+    game.resolveHits();
+
+    const int expected = corner.hits ? 1 : 0;
+    EXPECT_EQ(volley.size(), corner.hits ? 0u : 1u);
+    EXPECT_EQ(side == Side::Player ? game.player.hitCount : game.enemy.hitCount, expected);
+    EXPECT_EQ(side == Side::Player ? game.enemy.hitCount : game.player.hitCount, 0);
+}
+
+TEST_F(GameTest, ABulletNeverHitsItsOwnSide)
+{
+    game.player.volley.push_back(bulletAt(game.player.square.getPosition(), 0.f));
+    game.enemy.volley.push_back(bulletAt(game.enemy.square.getPosition(), 0.f));
+    game.resolveHits();
+    EXPECT_EQ(game.player.volley.size(), 1u);
+    EXPECT_EQ(game.enemy.volley.size(), 1u);
+    EXPECT_EQ(game.player.hitCount + game.enemy.hitCount, 0);
+}
+
+TEST_F(GameTest, EveryLandingBulletIsRemovedAndCountedInOneCall)
+{
+    const sf::Vector2f enemyAt = game.enemy.square.getPosition();
+    const sf::Vector2f playerAt = game.player.square.getPosition();
+    game.player.volley = {bulletAt(enemyAt, -500.f), bulletAt(enemyAt + sf::Vector2f(10.f, 10.f), -500.f),
+                          bulletAt({10.f, 300.f}, -500.f), bulletAt(enemyAt + sf::Vector2f(50.f, 50.f), -500.f)};
+    game.enemy.volley = {bulletAt({10.f, 300.f}, 250.f), bulletAt(playerAt, 250.f)};
+
+    game.resolveHits();
+
+    EXPECT_EQ(game.player.hitCount, 3);
+    EXPECT_EQ(game.enemy.hitCount, 1);
+    ASSERT_EQ(game.player.volley.size(), 1u);
+    EXPECT_EQ(game.player.volley.front().shape.getPosition(), sf::Vector2f(10.f, 300.f));
+    ASSERT_EQ(game.enemy.volley.size(), 1u);
+
+    game.player.volley.clear();
+    game.enemy.volley.clear();
+    game.resolveHits();
+    EXPECT_EQ(game.player.hitCount, 3) << "empty volleys change nothing";
+    EXPECT_EQ(game.enemy.hitCount, 1);
+}
+
+// ---- The frame -----------------------------------------------------------------------------------
+
+TEST_F(GameTest, StartsWithARecordThatIsNotAReleaseOfSpace)
+{
+    EXPECT_FALSE(game.lastEvent.type == sf::Event::KeyReleased &&
+                 game.lastEvent.key.code == sf::Keyboard::Space);
+}
+
+TEST_F(GameTest, AHitShowsOnTheLabelFromTheNextFrame)
+{
+    game.runFrame();
+    // In the middle of the enemy square: it stays a hit for any frame shorter than 50 ms.
+    game.player.volley.push_back(bulletAt(game.enemy.square.getPosition() + sf::Vector2f(25.f, 25.f), -500.f));
+
+    game.runFrame();
+    EXPECT_EQ(game.player.hitCount, 1);
+    EXPECT_TRUE(game.player.volley.empty());
+    EXPECT_EQ(game.player.label.text().getString(), "0");
+
+    game.runFrame();
+    EXPECT_EQ(game.player.label.text().getString(), "1");
+}
+
+TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
+{
+    game.runFrame();
+    // An enemy bullet straddling the player's top edge; its corner is above the square.
+    game.enemy.volley.push_back(bulletAt({300.f, 538.f}, 0.f));
+    game.runFrame();
+
+    const sf::Image shown = x::grabWindow(window.getSystemHandle());
+    EXPECT_EQ(shown.getPixel(301, 545), sf::Color::Red);
+    EXPECT_EQ(shown.getPixel(301, 551), sf::Color::Green) << "the player's square is on top";
+    EXPECT_EQ(game.enemy.volley.size(), 1u);
+
+    // Moved onto the square, it is removed, but only after it was drawn in that frame.
+    game.enemy.volley.front().shape.setPosition(300.f, 560.f);
+    game.runFrame();
+    EXPECT_TRUE(game.enemy.volley.empty());
+    EXPECT_EQ(game.enemy.hitCount, 1);
+}
+
+TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
+{
+    HeldKey space(XK_space);
+    drainEvents();
+    game.lastEvent = keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space);
+
+    // The stale release is seen again: fire, re-arm, fire.
+    game.runFrame();
+    game.runFrame();
+    EXPECT_EQ(game.lastEvent.type, sf::Event::KeyReleased);
+    EXPECT_EQ(game.player.volley.size(), 2u);
+}
+
+TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
+{
+    HeldKey right(XK_Right);
+    drainEvents();
+    game.runFrame(); // so that the closing frame is a short one
+    const sf::Vector2f playerBefore = game.player.square.getPosition();
+    const sf::Vector2f enemyBefore = game.enemy.square.getPosition();
+    game.player.volley.push_back(bulletAt(enemyBefore + sf::Vector2f(25.f, 25.f), -500.f));
+
+    x::sendCloseRequest(window.getSystemHandle());
+    const sf::Vector2i origin = window.getPosition();
+    x::moveMouse(origin.x + 123, origin.y + 321); // an event behind the close request
+
+    game.run();
+
+    EXPECT_FALSE(window.isOpen());
+    EXPECT_EQ(game.lastEvent.type, sf::Event::Closed) << "nothing was taken after the close";
+    EXPECT_GT(game.player.square.getPosition().x, playerBefore.x) << "the player still moved";
+    EXPECT_GT(game.enemy.square.getPosition().x, enemyBefore.x) << "the enemy still moved";
+    EXPECT_EQ(game.player.hitCount, 1) << "hits were still resolved";
+}
+
+class EscapeTest : public GameTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) {
+                             return std::string(param.param ? "EscapeHeld" : "EscapeUp");
+                         });
+
+TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
+{
+    const bool escapeHeld = GetParam();
+    const sf::Vector2i origin = window.getPosition();
+    x::moveMouse(origin.x + 200, origin.y + 200);
+    std::unique_ptr<HeldKey> escape = escapeHeld ? std::make_unique<HeldKey>(XK_Escape) : nullptr;
+
+    game.runFrame();
+
+    EXPECT_EQ(window.isOpen(), !escapeHeld);
+    // With Escape held, the mouse movement ahead of Escape's own key press closed the window.
+    EXPECT_EQ(game.lastEvent.type, sf::Event::MouseMoved);
+}
+} // namespace

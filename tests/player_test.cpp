@@ -1,0 +1,197 @@
+#include "player.h"
+
+#include "window_test.h"
+#include "x_control.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class PlayerTest : public WindowTest
+{
+protected:
+    sf::Event lastEvent = plainEvent(sf::Event::GainedFocus);
+    Player player{window, lastEvent};
+};
+
+TEST_F(PlayerTest, StartsAsAGreenSquareAtTheBottomWithNoShotsAndNoHits)
+{
+    EXPECT_EQ(player.square.getPosition(), sf::Vector2f(275.f, 550.f));
+    EXPECT_EQ(player.square.getSize(), sf::Vector2f(50.f, 50.f));
+    EXPECT_EQ(player.square.getFillColor(), sf::Color::Green);
+    EXPECT_TRUE(player.volley.empty());
+    EXPECT_EQ(player.hitCount, 0);
+}
+
+TEST_F(PlayerTest, DrawsItsSquareOverItsOwnBulletsAndItsLabelInGreenOnTheLeft)
+{
+    Bullet inside(-500.f);
+    inside.shape.setPosition(300.f, 540.f); // straddles the square's top edge
+    player.volley.push_back(inside);
+    player.update(sf::Time::Zero);
+
+    window.clear(sf::Color::Black);
+    player.advanceAndDraw(sf::Time::Zero);
+    const sf::Image frame = drawnFrame();
+
+    EXPECT_EQ(frame.getPixel(301, 545), sf::Color::Red) << "above the square";
+    EXPECT_EQ(frame.getPixel(301, 552), sf::Color::Green) << "under the square";
+    EXPECT_EQ(countPixels(frame, sf::IntRect(275, 550, 50, 50), sf::Color::Green), 50 * 50);
+    EXPECT_GT(countPixels(frame, sf::IntRect(0, 250, 30, 40), sf::Color::Green), 20) << "label";
+    EXPECT_EQ(player.label.text().getString(), "0");
+    EXPECT_EQ(player.label.text().getPosition(), sf::Vector2f(0.f, 250.f));
+}
+
+TEST_F(PlayerTest, LabelShowsTheCountAtUpdateEvenAtItsWidest)
+{
+    player.hitCount = -2147483647 - 1;
+    player.update(sf::Time::Zero);
+    EXPECT_EQ(player.label.text().getString(), "-2147483648");
+    player.hitCount = 12;
+    player.update(sf::Time::Zero);
+    EXPECT_EQ(player.label.text().getString(), "12");
+}
+
+struct MoveCase
+{
+    const char* name;
+    float startX;
+    bool right;
+    bool left;
+    float expectedX;
+};
+
+class PlayerMoveTest : public PlayerTest, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+// One update of a tenth of a second: a step of 100 pixels.
+INSTANTIATE_TEST_SUITE_P(
+    Arrows, PlayerMoveTest,
+    ::testing::Values(MoveCase{"RightAt1000PixelsPerSecond", 275.f, true, false, 375.f},
+                      MoveCase{"LeftAt1000PixelsPerSecond", 275.f, false, true, 175.f},
+                      MoveCase{"RightFromTheBoundStepsPastIt", 750.f, true, false, 850.f},
+                      MoveCase{"RightBeyondTheBoundStays", 750.5f, true, false, 750.5f},
+                      MoveCase{"LeftFromTheBoundStepsPastIt", 0.f, false, true, -100.f},
+                      MoveCase{"LeftBeyondTheBoundStays", -0.5f, false, true, -0.5f},
+                      MoveCase{"BothArrowsCancel", 275.f, true, true, 275.f},
+                      MoveCase{"BothBeyondTheRightBoundGoLeft", 760.f, true, true, 660.f},
+                      MoveCase{"NoArrowsStay", 275.f, false, false, 275.f}),
+    CaseName());
+
+TEST_P(PlayerMoveTest, MovesByTheHeldArrowsWithinTheBounds)
+{
+    const MoveCase& c = GetParam();
+    std::unique_ptr<HeldKey> right = c.right ? std::make_unique<HeldKey>(XK_Right) : nullptr;
+    std::unique_ptr<HeldKey> left = c.left ? std::make_unique<HeldKey>(XK_Left) : nullptr;
+
+    player.square.setPosition(c.startX, 550.f);
+    player.update(sf::seconds(0.1f));
+
+    EXPECT_NEAR(player.square.getPosition().x, c.expectedX, 1e-3);
+    EXPECT_EQ(player.square.getPosition().y, 550.f);
+}
+
+TEST_F(PlayerTest, FiresFromItsTopEdgeAfterMoving)
+{
+    HeldKey right(XK_Right);
+    HeldKey space(XK_space);
+    player.update(sf::seconds(0.1f));
+
+    ASSERT_EQ(player.volley.size(), 1u);
+    const Bullet& bullet = player.volley.front();
+    EXPECT_NEAR(bullet.shape.getPosition().x, 400.f, 1e-3);
+    EXPECT_EQ(bullet.shape.getPosition().y, 550.f);
+    EXPECT_EQ(bullet.speed, -500.f);
+}
+
+// What the game's record holds when the player updates.
+enum class Record
+{
+    Focus,
+    SpacePress,
+    SpaceRelease,
+    LeftRelease,
+    MouseMove
+};
+
+sf::Event eventFor(Record record)
+{
+    switch (record)
+    {
+        case Record::SpacePress:
+            return keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space);
+        case Record::SpaceRelease:
+            return keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space);
+        case Record::LeftRelease:
+            return keyEvent(sf::Event::KeyReleased, sf::Keyboard::Left);
+        case Record::MouseMove:
+            return plainEvent(sf::Event::MouseMoved);
+        case Record::Focus:
+            break;
+    }
+    return plainEvent(sf::Event::GainedFocus);
+}
+
+struct FrameStep
+{
+    bool spaceHeld;
+    Record record;
+    std::size_t bulletsAfter;
+};
+
+struct FireCase
+{
+    const char* name;
+    std::vector<FrameStep> steps;
+};
+
+class PlayerFireTest : public PlayerTest, public ::testing::WithParamInterface<FireCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Space, PlayerFireTest,
+    ::testing::Values(
+        FireCase{"FirstPressFires", {{true, Record::SpacePress, 1}}},
+        FireCase{"HoldingFiresOnce",
+                 {{true, Record::SpacePress, 1}, {true, Record::SpacePress, 1},
+                  {true, Record::Focus, 1}}},
+        FireCase{"ReleaseThenPressFiresAgain",
+                 {{true, Record::SpacePress, 1}, {false, Record::SpaceRelease, 1},
+                  {true, Record::SpacePress, 2}}},
+        FireCase{"ReleaseSeenInTheFiringFrameRearmsAtOnce",
+                 {{true, Record::SpaceRelease, 1}, {true, Record::SpaceRelease, 2}}},
+        FireCase{"ReleaseFollowedByAnotherEventLeavesItDisarmed",
+                 {{true, Record::SpacePress, 1}, {false, Record::MouseMove, 1},
+                  {true, Record::SpacePress, 1}, {false, Record::SpaceRelease, 1},
+                  {true, Record::SpacePress, 2}}},
+        FireCase{"ReleaseOfAnotherKeyDoesNotRearm",
+                 {{true, Record::SpacePress, 1}, {false, Record::LeftRelease, 1},
+                  {true, Record::SpacePress, 1}}},
+        FireCase{"PressAndReleaseBetweenFramesFireNothing",
+                 {{false, Record::SpaceRelease, 0}, {false, Record::SpaceRelease, 0}}}),
+    CaseName());
+
+TEST_P(PlayerFireTest, FiresOncePerPressAndRearmsOnlyOnAReleaseOfSpaceInTheRecord)
+{
+    std::unique_ptr<HeldKey> space;
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i)
+    {
+        const FrameStep& step = GetParam().steps[i];
+        if (step.spaceHeld && !space)
+            space = std::make_unique<HeldKey>(XK_space);
+        if (!step.spaceHeld)
+            space.reset();
+
+        lastEvent = eventFor(step.record);
+        player.update(sf::seconds(0.01f));
+        EXPECT_EQ(player.volley.size(), step.bulletsAfter) << "after update " << i + 1;
+    }
+}
+} // namespace

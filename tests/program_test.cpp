@@ -1,0 +1,165 @@
+// The built game as a separate process: how it starts, what it shows without a usable font, and
+// how it ends.
+#include "game_process.h"
+#include "window_test.h"
+#include "x_control.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace
+{
+namespace fs = std::filesystem;
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+enum class Font
+{
+    Usable,
+    Missing,
+    Empty,
+    Garbage,
+    Truncated,
+    Directory
+};
+
+struct FontCase
+{
+    const char* name;
+    Font font;
+};
+
+class FontFileTest : public ::testing::TestWithParam<FontCase>
+{
+protected:
+    // The build folder, where the tests run, has the game's usable font.
+    const std::string usableFont = readFile("arial.ttf");
+    ScratchDirectory scratch;
+
+    void placeFont(Font font) const
+    {
+        const fs::path path = fs::path(scratch.path()) / "arial.ttf";
+        switch (font)
+        {
+            case Font::Usable:
+                writeFile(path, usableFont);
+                break;
+            case Font::Missing:
+                break;
+            case Font::Empty:
+                writeFile(path, "");
+                break;
+            case Font::Garbage:
+                writeFile(path, std::string(4096, '\x5a'));
+                break;
+            case Font::Truncated:
+                writeFile(path, usableFont.substr(0, 2048));
+                break;
+            case Font::Directory:
+                fs::create_directory(path);
+                break;
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    ArialTtf, FontFileTest,
+    ::testing::Values(FontCase{"Usable", Font::Usable}, FontCase{"Missing", Font::Missing},
+                      FontCase{"Empty", Font::Empty}, FontCase{"Garbage", Font::Garbage},
+                      FontCase{"Truncated", Font::Truncated}, FontCase{"Directory", Font::Directory}),
+    CaseName());
+
+TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero)
+{
+    ASSERT_FALSE(usableFont.empty()) << "the build folder has no arial.ttf";
+    const bool usable = GetParam().font == Font::Usable;
+    placeFont(GetParam().font);
+
+    GameProcess game(scratch.path());
+    const unsigned long window = game.waitForWindow();
+    ASSERT_NE(window, 0u) << game.standardError();
+
+    // Wait for frames with the player's square in them, then look at the labels' places.
+    sf::Image shown;
+    ASSERT_TRUE(waitFor([&] {
+        shown = x::grabWindow(window);
+        return countPixels(shown, sf::IntRect(275, 550, 50, 50), sf::Color::Green) == 2500;
+    }));
+    const int greenLabel = countPixels(shown, sf::IntRect(0, 245, 40, 45), sf::Color::Green);
+    const int blueLabel = countPixels(shown, sf::IntRect(765, 245, 35, 45), sf::Color::Blue);
+    if (usable)
+    {
+        EXPECT_GT(greenLabel, 20);
+        EXPECT_GT(blueLabel, 20);
+    }
+    else
+    {
+        EXPECT_EQ(greenLabel, 0);
+        EXPECT_EQ(blueLabel, 0);
+    }
+    EXPECT_TRUE(game.running());
+
+    {
+        HeldKey escape(XK_Escape);
+        int status = -1;
+        ASSERT_TRUE(game.waitForExit(status));
+        EXPECT_EQ(status, 0);
+    }
+
+    // Each label loads its own font, so a bad file is reported twice, by SFML.
+    EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
+        << game.standardError();
+}
+
+TEST(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
+{
+    ScratchDirectory scratch;
+    GameProcess game(scratch.path());
+    const unsigned long window = game.waitForWindow();
+    ASSERT_NE(window, 0u) << game.standardError();
+
+    x::sendCloseRequest(window);
+    int status = -1;
+    ASSERT_TRUE(game.waitForExit(status)) << "still running after a close request";
+    EXPECT_EQ(status, 0);
+}
+
+TEST(ProgramTest, OpensAn800By600WindowTitledVarnholtWithTheCursorHidden)
+{
+    ScratchDirectory scratch;
+    GameProcess game(scratch.path());
+    const unsigned long window = game.waitForWindow();
+    ASSERT_NE(window, 0u) << game.standardError();
+
+    // The cursor is hidden just after the window appears.
+    x::WindowState state{};
+    EXPECT_TRUE(waitFor([&] {
+        state = x::windowState(window);
+        return state.cursorHidden;
+    }));
+    EXPECT_EQ(state.width, 800);
+    EXPECT_EQ(state.height, 600);
+}
+} // namespace

@@ -1,0 +1,119 @@
+#include "game_process.h"
+
+#include "x_control.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+ScratchDirectory::ScratchDirectory()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a scratch directory");
+    directory = pattern;
+}
+
+ScratchDirectory::~ScratchDirectory()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(directory, ignored);
+}
+
+const std::string& ScratchDirectory::path() const
+{
+    return directory;
+}
+
+GameProcess::GameProcess(const std::string& workingDirectory) :
+child(-1),
+reaped(false),
+exitStatus(-1),
+errorFile(workingDirectory + "/stderr.txt")
+{
+    child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork for the game");
+    if (child == 0)
+    {
+        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int quiet = open("/dev/null", O_RDWR);
+        if (errors < 0 || quiet < 0 || chdir(workingDirectory.c_str()) != 0)
+            _exit(126);
+        dup2(quiet, STDIN_FILENO);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(errors, STDERR_FILENO);
+        execl(VARNHOLT_EXECUTABLE, VARNHOLT_EXECUTABLE, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+}
+
+GameProcess::~GameProcess()
+{
+    if (!reaped)
+    {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+unsigned long GameProcess::waitForWindow()
+{
+    unsigned long window = 0;
+    waitFor([&] {
+        window = x::findWindow("Varnholt");
+        return (window != 0 && x::windowState(window).viewable) || !running();
+    });
+    return running() ? window : 0;
+}
+
+bool GameProcess::waitForExit(int& status, std::chrono::milliseconds timeout)
+{
+    if (!waitFor([&] { return !running(); }, timeout))
+        return false;
+    status = exitStatus;
+    return true;
+}
+
+bool GameProcess::running()
+{
+    if (reaped)
+        return false;
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) != child)
+        return true;
+    reaped = true;
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}
+
+pid_t GameProcess::pid() const
+{
+    return child;
+}
+
+std::string GameProcess::standardError() const
+{
+    std::ifstream file(errorFile);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}

@@ -1,0 +1,59 @@
+#ifndef VARNHOLT_TESTS_GAME_PROCESS_H
+#define VARNHOLT_TESTS_GAME_PROCESS_H
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+// Waits for a condition, checking it every few milliseconds; true when it came in time.
+bool waitFor(const std::function<bool()>& condition,
+             std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// A scratch directory under the system's temporary folder, removed with everything in it.
+class ScratchDirectory
+{
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    const std::string& path() const;
+
+private:
+    std::string directory;
+};
+
+// The built game started as its own process, in a working directory of the test's choosing,
+// with its standard error kept in a file there.
+class GameProcess
+{
+public:
+    explicit GameProcess(const std::string& workingDirectory);
+    ~GameProcess(); // kills the game if it is still running
+
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Waits for the game's window to be on the screen; returns its X id, or 0.
+    unsigned long waitForWindow();
+
+    // Waits for the process to end; true with its exit status in status when it did.
+    bool waitForExit(int& status, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+    bool running();
+
+    pid_t pid() const;
+    std::string standardError() const;
+
+private:
+    pid_t child;
+    bool reaped;
+    int exitStatus; // as a shell reports it: 128 + the signal for a killed process
+    std::string errorFile;
+};
+
+#endif

@@ -1,0 +1,57 @@
+#include "virtual_display.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+std::string startVirtualDisplay()
+{
+    int ready[2];
+    if (pipe2(ready, O_CLOEXEC) != 0)
+        throw std::runtime_error("cannot make a pipe for Xvfb");
+
+    const pid_t parent = getpid();
+    const pid_t server = fork();
+    if (server < 0)
+        throw std::runtime_error("cannot fork for Xvfb");
+    if (server == 0)
+    {
+        // Ends with the process that started it, however that process ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(0);
+
+        // Depth 24 for OpenGL, and tall enough for a window that SFML centres using the
+        // screen's width for both axes. -displayfd picks a free display number and writes it.
+        fcntl(ready[1], F_SETFD, 0);
+        const std::string fd = std::to_string(ready[1]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(ready[1]);
+
+    std::string number;
+    char c = 0;
+    while (read(ready[0], &c, 1) == 1 && c != '\n')
+        number += c;
+    close(ready[0]);
+    if (number.empty())
+    {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
+    }
+
+    const std::string name = ":" + number;
+    setenv("DISPLAY", name.c_str(), 1);
+    return name;
+}

@@ -1,0 +1,15 @@
+#ifndef VARNHOLT_TESTS_VIRTUAL_DISPLAY_H
+#define VARNHOLT_TESTS_VIRTUAL_DISPLAY_H
+
+#include <string>
+
+// Starts a private Xvfb server for this process and points DISPLAY at it, so that the process and
+// its children never draw on, or type into, the desktop of whoever runs the tests. Returns the
+// display's name.
+//
+// The server lives exactly as long as the process: SFML keeps an OpenGL context of its own until
+// the very end of the process, and a server that went away before it would make Xlib end the
+// process with an error.
+std::string startVirtualDisplay();
+
+#endif

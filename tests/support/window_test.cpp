@@ -1,0 +1,65 @@
+#include "window_test.h"
+
+#include "game_process.h"
+#include "x_control.h"
+
+#include <SFML/Graphics/Texture.hpp>
+
+#include <chrono>
+#include <thread>
+
+WindowTest::WindowTest() :
+window(sf::VideoMode(800, 600, 32), "Varnholt test", sf::Style::Default,
+       sf::ContextSettings(0, 0, 0, 2, 0))
+{
+    window.setMouseCursorVisible(false);
+    drainEvents();
+}
+
+void WindowTest::drainEvents()
+{
+    // A new window's own events (mapping, focus, exposure) trickle in; wait for a quiet spell.
+    sf::Event event{};
+    auto quietSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - quietSince < std::chrono::milliseconds(100))
+    {
+        x::sync();
+        if (window.pollEvent(event))
+            quietSince = std::chrono::steady_clock::now();
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+sf::Image WindowTest::drawnFrame()
+{
+    sf::Texture texture;
+    texture.create(window.getSize().x, window.getSize().y);
+    texture.update(window);
+    return texture.copyToImage();
+}
+
+int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
+{
+    int count = 0;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)) == color)
+                ++count;
+    return count;
+}
+
+sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
+{
+    sf::Event event{};
+    event.type = type;
+    event.key.code = code;
+    return event;
+}
+
+sf::Event plainEvent(sf::Event::EventType type)
+{
+    sf::Event event{};
+    event.type = type;
+    return event;
+}

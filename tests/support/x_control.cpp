@@ -1,0 +1,171 @@
+#include "x_control.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace
+{
+// One connection of our own, opened on first use, on whatever DISPLAY names by then.
+Display* display()
+{
+    static Display* const connection = [] {
+        Display* opened = XOpenDisplay(nullptr);
+        if (!opened)
+            throw std::runtime_error("cannot open the X display");
+        return opened;
+    }();
+    return connection;
+}
+
+void fakeKey(unsigned long keysym, bool down)
+{
+    const KeyCode code = XKeysymToKeycode(display(), keysym);
+    if (code == 0)
+        throw std::runtime_error("no key code for keysym");
+    XTestFakeKeyEvent(display(), code, down ? True : False, CurrentTime);
+    XSync(display(), False);
+}
+
+struct XFreeDeleter
+{
+    void operator()(void* data) const { XFree(data); }
+};
+} // namespace
+
+namespace x
+{
+void pressKey(unsigned long keysym)
+{
+    fakeKey(keysym, true);
+}
+
+void releaseKey(unsigned long keysym)
+{
+    fakeKey(keysym, false);
+}
+
+void moveMouse(int x, int y)
+{
+    XTestFakeMotionEvent(display(), -1, x, y, CurrentTime);
+    XSync(display(), False);
+}
+
+void sendCloseRequest(unsigned long window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display(), "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display(), "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display(), window, False, NoEventMask, &event);
+    XSync(display(), False);
+}
+
+void sync()
+{
+    XSync(display(), False);
+}
+
+unsigned long findWindow(const std::string& title)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count))
+        return 0;
+    std::unique_ptr<Window, XFreeDeleter> owned(children);
+
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        char* name = nullptr;
+        if (XFetchName(display(), children[i], &name) && name)
+        {
+            const bool match = title == name;
+            XFree(name);
+            if (match)
+                return children[i];
+        }
+    }
+    return 0;
+}
+
+WindowState windowState(unsigned long window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display(), window, &attributes))
+        throw std::runtime_error("no such window");
+
+    WindowState state{attributes.width, attributes.height, attributes.map_state == IsViewable, false};
+
+    // Put the pointer over the window and ask what the cursor shows there.
+    XWarpPointer(display(), 0, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XSync(display(), False);
+    std::unique_ptr<XFixesCursorImage, XFreeDeleter> cursor(XFixesGetCursorImage(display()));
+    if (cursor)
+    {
+        state.cursorHidden = true;
+        const std::size_t pixels = std::size_t{cursor->width} * cursor->height;
+        for (std::size_t i = 0; i < pixels; ++i)
+            if ((cursor->pixels[i] >> 24) != 0)
+                state.cursorHidden = false;
+    }
+    return state;
+}
+
+void resizeWindow(unsigned long window, unsigned int width, unsigned int height)
+{
+    XResizeWindow(display(), window, width, height);
+    XSync(display(), False);
+}
+
+sf::Image grabWindow(unsigned long window)
+{
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display(), window, &attributes))
+        throw std::runtime_error("no such window");
+    const auto width = static_cast<unsigned int>(attributes.width);
+    const auto height = static_cast<unsigned int>(attributes.height);
+
+    XImage* shot = XGetImage(display(), window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!shot)
+        throw std::runtime_error("cannot read the window back");
+
+    std::vector<sf::Uint8> pixels(std::size_t{width} * height * 4);
+    for (unsigned int y = 0; y < height; ++y)
+    {
+        for (unsigned int x = 0; x < width; ++x)
+        {
+            const unsigned long pixel = XGetPixel(shot, static_cast<int>(x), static_cast<int>(y));
+            sf::Uint8* out = &pixels[(std::size_t{y} * width + x) * 4];
+            out[0] = static_cast<sf::Uint8>((pixel & shot->red_mask) >> 16);
+            out[1] = static_cast<sf::Uint8>((pixel & shot->green_mask) >> 8);
+            out[2] = static_cast<sf::Uint8>(pixel & shot->blue_mask);
+            out[3] = 255;
+        }
+    }
+    XDestroyImage(shot);
+
+    sf::Image image;
+    image.create(width, height, pixels.data());
+    return image;
+}
+} // namespace x
+
+HeldKey::HeldKey(unsigned long keysym) : key(keysym)
+{
+    x::pressKey(key);
+}
+
+HeldKey::~HeldKey()
+{
+    x::releaseKey(key);
+}

@@ -1,0 +1,58 @@
+#ifndef VARNHOLT_TESTS_X_CONTROL_H
+#define VARNHOLT_TESTS_X_CONTROL_H
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <string>
+
+// Drives the private X server as a person at the desk would. Keys go through XTest, so they
+// reach the server's key map, which is what sf::Keyboard::isKeyPressed reads; events merely sent
+// to a window would not. Keys are X keysyms (XK_Left and so on, from <X11/keysym.h>) and windows
+// X window ids.
+namespace x
+{
+void pressKey(unsigned long keysym);
+void releaseKey(unsigned long keysym);
+
+// Moves the pointer to a point of the screen, which queues a motion event for the window below it.
+void moveMouse(int x, int y);
+
+// The request a window manager sends when the close button is clicked.
+void sendCloseRequest(unsigned long window);
+
+// Waits until the server has handled everything sent so far.
+void sync();
+
+// The top-level window with this title, or 0.
+unsigned long findWindow(const std::string& title);
+
+struct WindowState
+{
+    int width;
+    int height;
+    bool viewable;
+    bool cursorHidden; // the pointer, when over the window, shows nothing
+};
+WindowState windowState(unsigned long window);
+
+void resizeWindow(unsigned long window, unsigned int width, unsigned int height);
+
+// What the window shows on the screen, as the X server has it.
+sf::Image grabWindow(unsigned long window);
+} // namespace x
+
+// A key held down for as long as the object lives.
+class HeldKey
+{
+public:
+    explicit HeldKey(unsigned long keysym);
+    ~HeldKey();
+
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+
+private:
+    unsigned long key;
+};
+
+#endif
