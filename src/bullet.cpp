@@ -11,7 +11,10 @@ constexpr float topCull = -15.f;
 constexpr float bottomCull = 615.f;
 } // namespace
 
-Bullet::Bullet(float verticalSpeed) : speed(verticalSpeed), shape(bulletSize), alive(true)
+Bullet::Bullet(float verticalSpeed) :
+speed(verticalSpeed),
+shape(bulletSize),
+alive(true)
 {
     shape.setFillColor(sf::Color::Red);
 }

@@ -47,19 +47,17 @@ INSTANTIATE_TEST_SUITE_P(
     Corners, HitTest,
     ::testing::Combine(
         ::testing::Values(Side::Player, Side::Enemy),
-        ::testing::Values(Corner{"TopLeft", {0.f, 0.f}, true},
-                          Corner{"TopRight", {50.f, 0.f}, true},
-                          Corner{"BottomLeft", {0.f, 50.f}, true},
-                          Corner{"BottomRight", {50.f, 50.f}, true},
-                          Corner{"Middle", {25.f, 25.f}, true},
-                          Corner{"JustLeft", {-0.25f, 25.f}, false},
-                          Corner{"JustRight", {50.25f, 25.f}, false},
-                          Corner{"JustAbove", {25.f, -0.25f}, false},
-                          Corner{"JustBelow", {25.f, 50.25f}, false},
-                          // The rectangle overlaps the square but its corner lies outside.
-                          Corner{"OverlappingFromTheLeft", {-2.f, 25.f}, false},
-                          Corner{"OverlappingFromAbove", {25.f, -10.f}, false})),
-    [](const ::testing::TestParamInfo<std::tuple<Side, Corner>>& param) {
+        ::testing::Values(
+            Corner{"TopLeft", {0.f, 0.f}, true}, Corner{"TopRight", {50.f, 0.f}, true},
+            Corner{"BottomLeft", {0.f, 50.f}, true}, Corner{"BottomRight", {50.f, 50.f}, true},
+            Corner{"Middle", {25.f, 25.f}, true}, Corner{"JustLeft", {-0.25f, 25.f}, false},
+            Corner{"JustRight", {50.25f, 25.f}, false}, Corner{"JustAbove", {25.f, -0.25f}, false},
+            Corner{"JustBelow", {25.f, 50.25f}, false},
+            // The rectangle overlaps the square but its corner lies outside.
+            Corner{"OverlappingFromTheLeft", {-2.f, 25.f}, false},
+            Corner{"OverlappingFromAbove", {25.f, -10.f}, false})),
+    [](const ::testing::TestParamInfo<std::tuple<Side, Corner>>& param)
+    {
         return std::string(std::get<0>(param.param) == Side::Player ? "Player" : "Enemy") +
                "Bullet" + std::get<1>(param.param).name;
     });
@@ -72,7 +70,8 @@ TEST_P(HitTest, OnlyATopLeftCornerInsideOrOnTheOpposingSquareHits)
     game.player.square.setPosition(275.f, 550.f);
 
     Volley& volley = side == Side::Player ? game.player.volley : game.enemy.volley;
-    const sf::RectangleShape& target = side == Side::Player ? game.enemy.square : game.player.square;
+    const sf::RectangleShape& target =
+        side == Side::Player ? game.enemy.square : game.player.square;
     volley.push_back(bulletAt(target.getPosition() + corner.offset, 0.f));
 
     game.resolveHits();
@@ -97,8 +96,9 @@ TEST_F(GameTest, EveryLandingBulletIsRemovedAndCountedInOneCall)
 {
     const sf::Vector2f enemyAt = game.enemy.square.getPosition();
     const sf::Vector2f playerAt = game.player.square.getPosition();
-    game.player.volley = {bulletAt(enemyAt, -500.f), bulletAt(enemyAt + sf::Vector2f(10.f, 10.f), -500.f),
-                          bulletAt({10.f, 300.f}, -500.f), bulletAt(enemyAt + sf::Vector2f(50.f, 50.f), -500.f)};
+    game.player.volley = {
+        bulletAt(enemyAt, -500.f), bulletAt(enemyAt + sf::Vector2f(10.f, 10.f), -500.f),
+        bulletAt({10.f, 300.f}, -500.f), bulletAt(enemyAt + sf::Vector2f(50.f, 50.f), -500.f)};
     game.enemy.volley = {bulletAt({10.f, 300.f}, 250.f), bulletAt(playerAt, 250.f)};
 
     game.resolveHits();
@@ -116,7 +116,8 @@ TEST_F(GameTest, EveryLandingBulletIsRemovedAndCountedInOneCall)
     EXPECT_EQ(game.enemy.hitCount, 1);
 }
 
-// ---- The frame -----------------------------------------------------------------------------------
+// ---- The frame
+// -----------------------------------------------------------------------------------
 
 TEST_F(GameTest, StartsWithARecordThatIsNotAReleaseOfSpace)
 {
@@ -126,24 +127,28 @@ TEST_F(GameTest, StartsWithARecordThatIsNotAReleaseOfSpace)
 
 TEST_F(GameTest, AHitShowsOnTheLabelFromTheNextFrame)
 {
-    game.runFrame();
-    // In the middle of the enemy square: it stays a hit for any frame shorter than 50 ms.
-    game.player.volley.push_back(bulletAt(game.enemy.square.getPosition() + sf::Vector2f(25.f, 25.f), -500.f));
+    // A resting bullet in the middle of the resting player lands however long the frame is.
+    game.enemy.volley.push_back(
+        bulletAt(game.player.square.getPosition() + sf::Vector2f(25.f, 25.f), 0.f));
 
     game.runFrame();
-    EXPECT_EQ(game.player.hitCount, 1);
-    EXPECT_TRUE(game.player.volley.empty());
-    EXPECT_EQ(game.player.label.text().getString(), "0");
+    EXPECT_EQ(game.enemy.hitCount, 1);
+    EXPECT_TRUE(game.enemy.volley.empty());
+    EXPECT_EQ(game.enemy.label.text().getString(), "0");
 
     game.runFrame();
-    EXPECT_EQ(game.player.label.text().getString(), "1");
+    EXPECT_EQ(game.enemy.label.text().getString(), "1");
 }
 
 TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
 {
-    game.runFrame();
-    // An enemy bullet straddling the player's top edge; its corner is above the square.
+    // A resting enemy bullet across the resting player's top edge, its corner above the square.
     game.enemy.volley.push_back(bulletAt({300.f, 538.f}, 0.f));
+    // A resting player bullet on the enemy's right edge: the enemy moves right, so it lands in
+    // any frame shorter than a tenth of a second.
+    const sf::Vector2f enemyAt = game.enemy.square.getPosition();
+    game.player.volley.push_back(bulletAt(enemyAt + sf::Vector2f(50.f, 20.f), 0.f));
+
     game.runFrame();
 
     const sf::Image shown = x::grabWindow(window.getSystemHandle());
@@ -151,11 +156,11 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
     EXPECT_EQ(shown.getPixel(301, 551), sf::Color::Green) << "the player's square is on top";
     EXPECT_EQ(game.enemy.volley.size(), 1u);
 
-    // Moved onto the square, it is removed, but only after it was drawn in that frame.
-    game.enemy.volley.front().shape.setPosition(300.f, 560.f);
-    game.runFrame();
-    EXPECT_TRUE(game.enemy.volley.empty());
-    EXPECT_EQ(game.enemy.hitCount, 1);
+    EXPECT_EQ(game.player.hitCount, 1);
+    EXPECT_TRUE(game.player.volley.empty());
+    const auto x = static_cast<int>(enemyAt.x) + 50;
+    EXPECT_EQ(countPixels(shown, sf::IntRect(x, 20, 4, 15), sf::Color::Red), 4 * 15)
+        << "drawn in the frame that removed it";
 }
 
 TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
@@ -173,12 +178,12 @@ TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
 
 TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
 {
-    HeldKey right(XK_Right);
+    HeldKey space(XK_space);
     drainEvents();
-    game.runFrame(); // so that the closing frame is a short one
-    const sf::Vector2f playerBefore = game.player.square.getPosition();
-    const sf::Vector2f enemyBefore = game.enemy.square.getPosition();
-    game.player.volley.push_back(bulletAt(enemyBefore + sf::Vector2f(25.f, 25.f), -500.f));
+    // Closing the window takes a while, so the closing frame is long: a resting bullet in the
+    // middle of the resting player lands however long it is.
+    game.enemy.volley.push_back(
+        bulletAt(game.player.square.getPosition() + sf::Vector2f(25.f, 25.f), 0.f));
 
     x::sendCloseRequest(window.getSystemHandle());
     const sf::Vector2i origin = window.getPosition();
@@ -188,9 +193,9 @@ TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
 
     EXPECT_FALSE(window.isOpen());
     EXPECT_EQ(game.lastEvent.type, sf::Event::Closed) << "nothing was taken after the close";
-    EXPECT_GT(game.player.square.getPosition().x, playerBefore.x) << "the player still moved";
-    EXPECT_GT(game.enemy.square.getPosition().x, enemyBefore.x) << "the enemy still moved";
-    EXPECT_EQ(game.player.hitCount, 1) << "hits were still resolved";
+    EXPECT_GT(game.enemy.square.getPosition().x, 375.f) << "the enemy still moved";
+    EXPECT_EQ(game.player.volley.size(), 1u) << "the player still fired";
+    EXPECT_EQ(game.enemy.hitCount, 1) << "hits were still resolved";
 }
 
 class EscapeTest : public GameTest, public ::testing::WithParamInterface<bool>
@@ -198,9 +203,8 @@ class EscapeTest : public GameTest, public ::testing::WithParamInterface<bool>
 };
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& param) {
-                             return std::string(param.param ? "EscapeHeld" : "EscapeUp");
-                         });
+                         [](const ::testing::TestParamInfo<bool>& param)
+                         { return std::string(param.param ? "EscapeHeld" : "EscapeUp"); });
 
 TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
 {

@@ -84,12 +84,14 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    ArialTtf, FontFileTest,
-    ::testing::Values(FontCase{"Usable", Font::Usable}, FontCase{"Missing", Font::Missing},
-                      FontCase{"Empty", Font::Empty}, FontCase{"Garbage", Font::Garbage},
-                      FontCase{"Truncated", Font::Truncated}, FontCase{"Directory", Font::Directory}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(ArialTtf, FontFileTest,
+                         ::testing::Values(FontCase{"Usable", Font::Usable},
+                                           FontCase{"Missing", Font::Missing},
+                                           FontCase{"Empty", Font::Empty},
+                                           FontCase{"Garbage", Font::Garbage},
+                                           FontCase{"Truncated", Font::Truncated},
+                                           FontCase{"Directory", Font::Directory}),
+                         CaseName());
 
 TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero)
 {
@@ -103,10 +105,12 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
 
     // Wait for frames with the player's square in them, then look at the labels' places.
     sf::Image shown;
-    ASSERT_TRUE(waitFor([&] {
-        shown = x::grabWindow(window);
-        return countPixels(shown, sf::IntRect(275, 550, 50, 50), sf::Color::Green) == 2500;
-    }));
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            shown = x::grabWindow(window);
+            return countPixels(shown, sf::IntRect(275, 550, 50, 50), sf::Color::Green) == 2500;
+        }));
     const int greenLabel = countPixels(shown, sf::IntRect(0, 245, 40, 45), sf::Color::Green);
     const int blueLabel = countPixels(shown, sf::IntRect(765, 245, 35, 45), sf::Color::Blue);
     if (usable)
@@ -155,10 +159,12 @@ TEST(ProgramTest, OpensAn800By600WindowTitledVarnholtWithTheCursorHidden)
 
     // The cursor is hidden just after the window appears.
     x::WindowState state{};
-    EXPECT_TRUE(waitFor([&] {
-        state = x::windowState(window);
-        return state.cursorHidden;
-    }));
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            state = x::windowState(window);
+            return state.cursorHidden;
+        }));
     EXPECT_EQ(state.width, 800);
     EXPECT_EQ(state.height, 600);
 }

@@ -80,10 +80,12 @@ GameProcess::~GameProcess()
 unsigned long GameProcess::waitForWindow()
 {
     unsigned long window = 0;
-    waitFor([&] {
-        window = x::findWindow("Varnholt");
-        return (window != 0 && x::windowState(window).viewable) || !running();
-    });
+    waitFor(
+        [&]
+        {
+            window = x::findWindow("Varnholt");
+            return (window != 0 && x::windowState(window).viewable) || !running();
+        });
     return running() ? window : 0;
 }
 

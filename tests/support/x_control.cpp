@@ -14,7 +14,8 @@ namespace
 // One connection of our own, opened on first use, on whatever DISPLAY names by then.
 Display* display()
 {
-    static Display* const connection = [] {
+    static Display* const connection = []
+    {
         Display* opened = XOpenDisplay(nullptr);
         if (!opened)
             throw std::runtime_error("cannot open the X display");
@@ -104,7 +105,8 @@ WindowState windowState(unsigned long window)
     if (!XGetWindowAttributes(display(), window, &attributes))
         throw std::runtime_error("no such window");
 
-    WindowState state{attributes.width, attributes.height, attributes.map_state == IsViewable, false};
+    WindowState state{attributes.width, attributes.height, attributes.map_state == IsViewable,
+                      false};
 
     // Put the pointer over the window and ask what the cursor shows there.
     XWarpPointer(display(), 0, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
@@ -160,7 +162,8 @@ sf::Image grabWindow(unsigned long window)
 }
 } // namespace x
 
-HeldKey::HeldKey(unsigned long keysym) : key(keysym)
+HeldKey::HeldKey(unsigned long keysym) :
+key(keysym)
 {
     x::pressKey(key);
 }
