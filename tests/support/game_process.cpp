@@ -114,6 +114,22 @@ pid_t GameProcess::pid() const
     return child;
 }
 
+long GameProcess::residentKiB() const
+{
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    std::string field;
+    while (status >> field)
+    {
+        if (field == "VmRSS:")
+        {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+    }
+    return -1;
+}
+
 std::string GameProcess::standardError() const
 {
     std::ifstream file(errorFile);

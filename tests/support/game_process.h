@@ -46,6 +46,9 @@ public:
 
     bool running();
 
+    // The process's resident memory in KiB, from /proc.
+    long residentKiB() const;
+
     pid_t pid() const;
     std::string standardError() const;
 

@@ -1,15 +1,14 @@
 #ifndef VARNHOLT_TESTS_WINDOW_TEST_H
 #define VARNHOLT_TESTS_WINDOW_TEST_H
 
+#include "test_util.h"
+
 #include <SFML/Graphics/Image.hpp>
-#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
 #include <gtest/gtest.h>
-
-#include <string>
 
 // A real 800 by 600 window on the private X server, as the game opens it, for driving the game's
 // classes with chosen frame times and reading back what they draw.
@@ -25,19 +24,6 @@ protected:
     sf::Image drawnFrame();
 
     sf::RenderWindow window;
-};
-
-// Pixels of exactly this colour inside the rectangle.
-int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color);
-
-// Names the instances of a parameterised test after the `name` field of their case.
-struct CaseName
-{
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& param) const
-    {
-        return param.param.name;
-    }
 };
 
 sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code);

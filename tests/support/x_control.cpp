@@ -123,9 +123,15 @@ WindowState windowState(unsigned long window)
     return state;
 }
 
+void focusWindow(unsigned long window)
+{
+    XSetInputFocus(display(), window, RevertToPointerRoot, CurrentTime);
+    XSync(display(), False);
+}
+
 void resizeWindow(unsigned long window, unsigned int width, unsigned int height)
 {
-    XResizeWindow(display(), window, width, height);
+    XMoveResizeWindow(display(), window, 0, 0, width, height);
     XSync(display(), False);
 }
 

@@ -35,6 +35,11 @@ struct WindowState
 };
 WindowState windowState(unsigned long window);
 
+// Gives the window the keyboard focus, as clicking into it would.
+void focusWindow(unsigned long window);
+
+// Resizes the window, moving it to the screen's top-left corner so that all of it stays on the
+// screen, where its pixels can be read back.
 void resizeWindow(unsigned long window, unsigned int width, unsigned int height);
 
 // What the window shows on the screen, as the X server has it.

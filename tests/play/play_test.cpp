@@ -1,0 +1,289 @@
+// Playing the built game as a person would: keys held through XTest with a person's timing,
+// and only what the window shows read back.
+#include "play_test.h"
+
+#include "test_util.h"
+#include "x_control.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Speeds in pixels per second (negative upwards) of the bullets seen whole in both pictures:
+// each bullet of the later one is paired with the nearest one in its column in the earlier one,
+// within the furthest any bullet could have flown.
+std::vector<double> bulletSpeeds(const Scene& earlier, const Scene& later)
+{
+    const double seconds = secondsBetween(earlier, later);
+    const double furthest = 600.0 * seconds + 2.0;
+    const auto whole = [](const sf::Vector2i& bullet)
+    {
+        return bullet.y > 50 && bullet.y + 15 < 550; // clear of both squares' rows
+    };
+
+    std::vector<double> speeds;
+    for (const sf::Vector2i& bullet : later.bullets)
+    {
+        const sf::Vector2i* nearest = nullptr;
+        for (const sf::Vector2i& candidate : earlier.bullets)
+            if (candidate.x == bullet.x && whole(candidate) &&
+                std::abs(candidate.y - bullet.y) <= furthest &&
+                (!nearest || std::abs(candidate.y - bullet.y) < std::abs(nearest->y - bullet.y)))
+                nearest = &candidate;
+        if (whole(bullet) && nearest && nearest->y != bullet.y)
+            speeds.push_back((bullet.y - nearest->y) / seconds);
+    }
+    return speeds;
+}
+
+long countIf(const std::vector<double>& values, bool (*test)(double))
+{
+    return std::count_if(values.begin(), values.end(), test);
+}
+
+bool upwards(double speed)
+{
+    return speed < 0.0;
+}
+
+bool downwards(double speed)
+{
+    return speed > 0.0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+// Two pictures a little apart, to see what moves and how fast.
+std::pair<Scene, Scene> twoLooks(unsigned long window, std::chrono::milliseconds apart = 80ms)
+{
+    Scene first = lookAt(window);
+    std::this_thread::sleep_for(apart);
+    return {std::move(first), lookAt(window)};
+}
+
+class PlayingTest : public PlayTest
+{
+};
+
+TEST_F(PlayingTest, StartsWithBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhere)
+{
+    const Scene scene = lookAt(window);
+    ASSERT_TRUE(scene.playerX);
+    EXPECT_EQ(*scene.playerX, 275);
+    EXPECT_EQ(countPixels(scene.image, {275, 550, 50, 50}, sf::Color::Green), 2500);
+
+    ASSERT_TRUE(scene.enemyX);
+    EXPECT_EQ(countPixels(scene.image, {*scene.enemyX + 1, 0, 48, 50}, sf::Color::Blue), 48 * 50)
+        << "on the top edge";
+    EXPECT_EQ(countPixels(scene.image, {0, 50, 800, 1}, sf::Color::Blue), 0);
+
+    EXPECT_EQ(playerLabel.read(scene.image), 0);
+    EXPECT_EQ(enemyLabel.read(scene.image), 0);
+
+    // Black everywhere else, but for bullets.
+    sf::Image rest = scene.image;
+    const auto blank = [&](sf::IntRect area)
+    {
+        for (int y = std::max(area.top, 0); y < std::min(area.top + area.height, 600); ++y)
+            for (int x = std::max(area.left, 0); x < std::min(area.left + area.width, 800); ++x)
+                rest.setPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y),
+                              sf::Color::Black);
+    };
+    blank({275, 550, 50, 50});
+    blank({*scene.enemyX, 0, 50, 50});
+    blank({0, 245, 40, 45});
+    blank({765, 245, 35, 45});
+    for (const sf::Vector2i& bullet : scene.bullets)
+        blank({bullet.x, bullet.y, 4, 15});
+    EXPECT_EQ(countPixels(rest, {0, 0, 800, 600}, sf::Color::Black), 800 * 600);
+
+    quitWithEscape();
+}
+
+TEST_F(PlayingTest, ArrowsMoveTheSquareAt1000PixelsPerSecondAndItStopsAtTheEdges)
+{
+    struct Way
+    {
+        unsigned long key;
+        double direction;
+        int lowest;
+        int highest;
+    };
+    // Where it stops: at the edge, or past it by at most one frame's step.
+    for (const Way way : {Way{XK_Right, 1.0, 750, 775}, Way{XK_Left, -1.0, -25, 0}})
+    {
+        HeldKey arrow(way.key);
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                const Scene scene = lookAt(window);
+                return scene.playerX && (*scene.playerX - 275) * way.direction > 0;
+            }));
+        const auto [before, after] = twoLooks(window, 100ms);
+        ASSERT_TRUE(before.playerX && after.playerX);
+        const double speed = (*after.playerX - *before.playerX) / secondsBetween(before, after);
+        if (*after.playerX > 25 && *after.playerX < 725)
+        {
+            EXPECT_NEAR(speed, 1000.0 * way.direction, 200.0);
+        }
+
+        // Held on, it comes to rest at the edge.
+        std::optional<int> resting;
+        ASSERT_TRUE(waitFor(
+            [&]
+            {
+                const auto [a, b] = twoLooks(window, 50ms);
+                resting = b.playerX;
+                return a.playerX && a.playerX == b.playerX;
+            }));
+        ASSERT_TRUE(resting);
+        EXPECT_GE(*resting, way.lowest);
+        EXPECT_LE(*resting, way.highest);
+    }
+    quitWithEscape();
+}
+
+TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAndLeaves)
+{
+    std::vector<double> speeds;
+    {
+        HeldKey space(XK_space);
+        std::this_thread::sleep_for(500ms); // long past the keyboard's repeat delay
+        const auto [a, b] = twoLooks(window);
+        speeds = bulletSpeeds(a, b);
+    }
+    EXPECT_EQ(countIf(speeds, upwards), 1) << "one bullet however long Space is held";
+    speeds.erase(std::remove_if(speeds.begin(), speeds.end(), downwards), speeds.end());
+    EXPECT_NEAR(median(speeds), -500.0, 100.0);
+
+    std::this_thread::sleep_for(100ms);
+    tap(XK_space, 100ms);
+    const auto [a, b] = twoLooks(window);
+    EXPECT_EQ(countIf(bulletSpeeds(a, b), upwards), 2) << "the next press fires the next";
+
+    // Both climb out past the top edge and are gone.
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            const auto [c, d] = twoLooks(window, 40ms);
+            return countIf(bulletSpeeds(c, d), upwards) == 0;
+        },
+        3s));
+    quitWithEscape();
+}
+
+// Where a sweep at 500 px/s turned between the samples on either side of the extreme one.
+double turningPoint(const std::vector<Scene>& samples, std::size_t extreme, double towards)
+{
+    const Scene& before = samples[extreme - 1];
+    const Scene& after = samples[extreme + 1];
+    return (*before.enemyX + *after.enemyX + towards * 500.0 * secondsBetween(before, after)) / 2.0;
+}
+
+TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSecond)
+{
+    // From 375 it takes 0.75 s to reach the right edge and 1.5 s more to reach the left one.
+    std::vector<Scene> samples;
+    const auto until = std::chrono::steady_clock::now() + 2800ms;
+    while (std::chrono::steady_clock::now() < until)
+    {
+        Scene scene = lookAt(window);
+        ASSERT_TRUE(scene.enemyX);
+        samples.push_back(std::move(scene));
+        std::this_thread::sleep_for(10ms);
+    }
+    const auto byX = [](const Scene& a, const Scene& b) { return *a.enemyX < *b.enemyX; };
+    const auto rightmost = static_cast<std::size_t>(
+        std::max_element(samples.begin(), samples.end(), byX) - samples.begin());
+    const auto leftmost = static_cast<std::size_t>(
+        std::min_element(samples.begin() + static_cast<long>(rightmost), samples.end(), byX) -
+        samples.begin());
+    ASSERT_GT(rightmost, 0u);
+    ASSERT_LT(leftmost + 1, samples.size());
+
+    // It turns at the edges, or past them by one frame's step.
+    EXPECT_NEAR(turningPoint(samples, rightmost, 1.0), 755.0, 25.0);
+    EXPECT_NEAR(turningPoint(samples, leftmost, -1.0), -5.0, 25.0);
+
+    std::vector<double> sweepSpeeds;
+    for (std::size_t i = rightmost + 2; i + 1 < leftmost; ++i)
+        sweepSpeeds.push_back((*samples[i - 1].enemyX - *samples[i].enemyX) /
+                              secondsBetween(samples[i - 1], samples[i]));
+    EXPECT_NEAR(median(sweepSpeeds), 500.0, 100.0);
+
+    // Its bullets fall at 250 px/s, a shot every half second: about 125 pixels apart.
+    const auto [a, b] = twoLooks(window, 100ms);
+    const std::vector<double> speeds = bulletSpeeds(a, b);
+    EXPECT_EQ(countIf(speeds, downwards), static_cast<long>(speeds.size()));
+    EXPECT_NEAR(median(speeds), 250.0, 50.0);
+
+    std::vector<int> heights;
+    for (const sf::Vector2i& bullet : b.bullets)
+        if (bullet.y >= 50) // not the one still hidden by the square
+            heights.push_back(bullet.y);
+    std::sort(heights.begin(), heights.end());
+    ASSERT_GE(heights.size(), 3u);
+    std::vector<double> gaps;
+    for (std::size_t i = 1; i < heights.size(); ++i)
+        gaps.push_back(heights[i] - heights[i - 1]);
+    EXPECT_NEAR(median(gaps) / median(speeds), 0.5, 0.1) << "seconds between shots";
+
+    quitWithEscape();
+}
+
+TEST_F(PlayingTest, HitsOnEitherSquareRaiseThatSidesLabel)
+{
+    // Keep firing up the same column: the sweeping enemy soon runs into the stream.
+    std::optional<int> playerHits;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            tap(XK_space, 60ms);
+            std::this_thread::sleep_for(60ms);
+            playerHits = playerLabel.read(lookAt(window).image);
+            return playerHits && *playerHits >= 1;
+        },
+        10s));
+    EXPECT_EQ(enemyLabel.read(lookAt(window).image), 0);
+
+    // Step under the lowest falling bullet until one lands.
+    std::optional<int> enemyHits;
+    EXPECT_TRUE(waitFor(
+        [&]
+        {
+            const Scene scene = lookAt(window);
+            enemyHits = enemyLabel.read(scene.image);
+            if (enemyHits && *enemyHits >= 1)
+                return true;
+            const sf::Vector2i* lowest = nullptr;
+            for (const sf::Vector2i& bullet : scene.bullets)
+                if (bullet.y < 540 && (!lowest || bullet.y > lowest->y))
+                    lowest = &bullet;
+            if (lowest && scene.playerX)
+            {
+                const int target = std::clamp(lowest->x - 25, 0, 750);
+                if (std::abs(*scene.playerX - target) > 10)
+                    tap(*scene.playerX < target ? XK_Right : XK_Left,
+                        std::chrono::milliseconds(std::abs(*scene.playerX - target) / 2));
+            }
+            return false;
+        },
+        10s));
+    EXPECT_GE(playerLabel.read(lookAt(window).image).value_or(0), playerHits.value_or(1));
+
+    quitWithEscape();
+}
+} // namespace

@@ -1,0 +1,51 @@
+#ifndef VARNHOLT_TESTS_SCENE_H
+#define VARNHOLT_TESTS_SCENE_H
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <vector>
+
+// What a player sees in one picture of the game's 800 by 600 window, read from its pixels alone.
+struct Scene
+{
+    std::chrono::steady_clock::time_point when; // when the picture was taken
+    std::optional<int> playerX;                 // the green square's left edge, on its row
+    std::optional<int> enemyX;                  // the blue square's left edge, on the top row
+    std::vector<sf::Vector2i> bullets;          // top-left corners of the red bullets in view
+    sf::Image image;
+};
+
+// Takes a picture of the window and reads it.
+Scene lookAt(unsigned long window);
+
+// Reads a picture of the window.
+Scene readScene(const sf::Image& image);
+
+// Seconds between two pictures.
+double secondsBetween(const Scene& earlier, const Scene& later);
+
+// Reads a score label by drawing the numbers 0 to `highest` as the game draws its labels, with
+// the font in the current directory, and comparing them with the picture. Returns the number
+// shown, or nothing when no number matches (a blank label, say).
+class LabelReader
+{
+public:
+    LabelReader(sf::Color color, sf::Vector2f position);
+
+    std::optional<int> read(const sf::Image& image, int highest = 60);
+
+private:
+    sf::Image region(const sf::Image& image) const;
+    const sf::Image& rendering(int number);
+
+    sf::Color labelColor;
+    sf::Vector2f labelPosition;
+    std::map<int, sf::Image> renderings;
+};
+
+#endif
