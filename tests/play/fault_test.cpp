@@ -81,8 +81,10 @@ TEST_F(FaultTest, AMinuteOfRandomKeysAndMouseNeitherBreaksItNorGrowsItsMemory)
     const long after = game->residentKiB();
     RecordProperty("resident_kib_at_10s", static_cast<int>(settled));
     RecordProperty("resident_kib_at_60s", static_cast<int>(after));
+#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory fills up slowly, by design
     EXPECT_LE(after - settled, 256)
         << "resident memory grew from " << settled << " KiB to " << after << " KiB";
+#endif
     x::focusWindow(window);
     quitWithEscape();
 }

@@ -18,10 +18,16 @@ namespace
 {
 using namespace std::chrono_literals;
 
-// Speeds in pixels per second (negative upwards) of the bullets seen whole in both pictures:
-// each bullet of the later one is paired with the nearest one in its column in the earlier one,
-// within the furthest any bullet could have flown.
-std::vector<double> bulletSpeeds(const Scene& earlier, const Scene& later)
+// A bullet seen whole in two pictures: where it is in the later one and how fast it flies.
+struct Flight
+{
+    sf::Vector2i at;
+    double speed; // pixels per second, negative upwards
+};
+
+// Pairs each bullet of the later picture with the nearest one in its column in the earlier
+// picture, within the furthest any bullet could have flown.
+std::vector<Flight> flights(const Scene& earlier, const Scene& later)
 {
     const double seconds = secondsBetween(earlier, later);
     const double furthest = 600.0 * seconds + 2.0;
@@ -30,7 +36,7 @@ std::vector<double> bulletSpeeds(const Scene& earlier, const Scene& later)
         return bullet.y > 50 && bullet.y + 15 < 550; // clear of both squares' rows
     };
 
-    std::vector<double> speeds;
+    std::vector<Flight> found;
     for (const sf::Vector2i& bullet : later.bullets)
     {
         const sf::Vector2i* nearest = nullptr;
@@ -40,25 +46,23 @@ std::vector<double> bulletSpeeds(const Scene& earlier, const Scene& later)
                 (!nearest || std::abs(candidate.y - bullet.y) < std::abs(nearest->y - bullet.y)))
                 nearest = &candidate;
         if (whole(bullet) && nearest && nearest->y != bullet.y)
-            speeds.push_back((bullet.y - nearest->y) / seconds);
+            found.push_back({bullet, (bullet.y - nearest->y) / seconds});
     }
-    return speeds;
+    return found;
 }
 
-long countIf(const std::vector<double>& values, bool (*test)(double))
+// The speeds of the flights going up (the player's) or down (the enemy's), below a height.
+std::vector<double> speeds(const std::vector<Flight>& seen, bool up, int below = 0)
 {
-    return std::count_if(values.begin(), values.end(), test);
+    std::vector<double> chosen;
+    for (const Flight& flight : seen)
+        if ((flight.speed < 0.0) == up && flight.at.y > below)
+            chosen.push_back(flight.speed);
+    return chosen;
 }
 
-bool upwards(double speed)
-{
-    return speed < 0.0;
-}
-
-bool downwards(double speed)
-{
-    return speed > 0.0;
-}
+constexpr bool up = true;
+constexpr bool down = false;
 
 double median(std::vector<double> values)
 {
@@ -158,28 +162,30 @@ TEST_F(PlayingTest, ArrowsMoveTheSquareAt1000PixelsPerSecondAndItStopsAtTheEdges
 
 TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAndLeaves)
 {
-    std::vector<double> speeds;
+    std::vector<Flight> seen;
     {
         HeldKey space(XK_space);
-        std::this_thread::sleep_for(500ms); // long past the keyboard's repeat delay
+        std::this_thread::sleep_for(400ms);
         const auto [a, b] = twoLooks(window);
-        speeds = bulletSpeeds(a, b);
+        seen = flights(a, b);
     }
-    EXPECT_EQ(countIf(speeds, upwards), 1) << "one bullet however long Space is held";
-    speeds.erase(std::remove_if(speeds.begin(), speeds.end(), downwards), speeds.end());
-    EXPECT_NEAR(median(speeds), -500.0, 100.0);
+    const std::vector<double> climbing = speeds(seen, up);
+    EXPECT_EQ(climbing.size(), 1u) << "one bullet however long Space is held";
+    EXPECT_NEAR(median(climbing), -500.0, 100.0);
 
-    std::this_thread::sleep_for(100ms);
+    // The next press fires the next, which climbs well below the first.
+    std::this_thread::sleep_for(80ms);
     tap(XK_space, 100ms);
-    const auto [a, b] = twoLooks(window);
-    EXPECT_EQ(countIf(bulletSpeeds(a, b), upwards), 2) << "the next press fires the next";
+    std::this_thread::sleep_for(100ms); // clear of the square
+    const auto [a, b] = twoLooks(window, 60ms);
+    EXPECT_EQ(speeds(flights(a, b), up, 300).size(), 1u) << "the next press fires the next";
 
     // Both climb out past the top edge and are gone.
     EXPECT_TRUE(waitFor(
         [&]
         {
             const auto [c, d] = twoLooks(window, 40ms);
-            return countIf(bulletSpeeds(c, d), upwards) == 0;
+            return speeds(flights(c, d), up).empty();
         },
         3s));
     quitWithEscape();
@@ -226,9 +232,10 @@ TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSe
 
     // Its bullets fall at 250 px/s, a shot every half second: about 125 pixels apart.
     const auto [a, b] = twoLooks(window, 100ms);
-    const std::vector<double> speeds = bulletSpeeds(a, b);
-    EXPECT_EQ(countIf(speeds, downwards), static_cast<long>(speeds.size()));
-    EXPECT_NEAR(median(speeds), 250.0, 50.0);
+    const std::vector<Flight> seen = flights(a, b);
+    const std::vector<double> falling = speeds(seen, down);
+    EXPECT_EQ(falling.size(), seen.size()) << "no bullet climbs";
+    EXPECT_NEAR(median(falling), 250.0, 50.0);
 
     std::vector<int> heights;
     for (const sf::Vector2i& bullet : b.bullets)
@@ -239,7 +246,7 @@ TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSe
     std::vector<double> gaps;
     for (std::size_t i = 1; i < heights.size(); ++i)
         gaps.push_back(heights[i] - heights[i - 1]);
-    EXPECT_NEAR(median(gaps) / median(speeds), 0.5, 0.1) << "seconds between shots";
+    EXPECT_NEAR(median(gaps) / median(falling), 0.5, 0.1) << "seconds between shots";
 
     quitWithEscape();
 }

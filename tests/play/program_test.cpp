@@ -1,7 +1,7 @@
 // The built game as a separate process: how it starts, what it shows without a usable font, and
 // how it ends.
 #include "game_process.h"
-#include "window_test.h"
+#include "test_util.h"
 #include "x_control.h"
 
 #include <X11/keysym.h>
@@ -45,9 +45,8 @@ enum class Font
     Directory
 };
 
-struct FontCase
+struct FontCase : NamedCase
 {
-    const char* name;
     Font font;
 };
 

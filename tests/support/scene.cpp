@@ -36,19 +36,36 @@ std::optional<int> squareOnRow(const sf::Image& image, unsigned int row, sf::Col
     return last == width - 1 ? *first : last - (side - 1);
 }
 
-bool isRed(const sf::Image& image, int x, int y)
+// Red pixels of an 800 by 600 picture, looked up directly: a scene is read many times a second.
+class RedMask
 {
-    return x >= 0 && y >= 0 &&
-           image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)) ==
-               sf::Color::Red;
-}
+public:
+    explicit RedMask(const sf::Image& image) :
+    pixels(image.getPixelsPtr())
+    {
+    }
+
+    bool operator()(int x, int y) const
+    {
+        if (x < 0 || y < 0)
+            return false;
+        const sf::Uint8* pixel =
+            pixels + (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
+        return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 0;
+    }
+
+private:
+    const sf::Uint8* pixels;
+};
 } // namespace
 
 Scene lookAt(unsigned long window)
 {
     const auto before = std::chrono::steady_clock::now();
-    Scene scene = readScene(x::grabWindow(window));
-    scene.when = before + (std::chrono::steady_clock::now() - before) / 2;
+    const sf::Image image = x::grabWindow(window);
+    const auto taken = before + (std::chrono::steady_clock::now() - before) / 2;
+    Scene scene = readScene(image);
+    scene.when = taken;
     return scene;
 }
 
@@ -62,9 +79,10 @@ Scene readScene(const sf::Image& image)
 
     scene.playerX = squareOnRow(image, 575, sf::Color::Green);
     scene.enemyX = squareOnRow(image, 25, sf::Color::Blue);
+    const RedMask isRed(image);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x)
-            if (isRed(image, x, y) && !isRed(image, x - 1, y) && !isRed(image, x, y - 1))
+            if (isRed(x, y) && !isRed(x - 1, y) && !isRed(x, y - 1))
                 scene.bullets.emplace_back(x, y);
     return scene;
 }

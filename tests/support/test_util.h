@@ -6,16 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 // Pixels of exactly this colour inside the rectangle.
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color);
 
-// Names the instances of a parameterised test after the `name` field of their case.
+// A row of a table of test cases. Its name names the test instance, and stands for the row in
+// test listings and failure messages.
+struct NamedCase
+{
+    const char* name;
+
+    friend std::ostream& operator<<(std::ostream& out, const NamedCase& row)
+    {
+        return out << row.name;
+    }
+};
+
+// Names the instances of a parameterised test after their rows.
 struct CaseName
 {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& param) const
+    template <typename Row> std::string operator()(const ::testing::TestParamInfo<Row>& param) const
     {
         return param.param.name;
     }

@@ -147,16 +147,24 @@ sf::Image grabWindow(unsigned long window)
     if (!shot)
         throw std::runtime_error("cannot read the window back");
 
+    // A depth-24 screen keeps a pixel in four bytes: blue, green, red and one unused.
+    if (shot->bits_per_pixel != 32 || shot->byte_order != LSBFirst || shot->red_mask != 0xff0000 ||
+        shot->green_mask != 0xff00 || shot->blue_mask != 0xff)
+    {
+        XDestroyImage(shot);
+        throw std::runtime_error("unexpected pixel format (the screen must have depth 24)");
+    }
     std::vector<sf::Uint8> pixels(std::size_t{width} * height * 4);
     for (unsigned int y = 0; y < height; ++y)
     {
-        for (unsigned int x = 0; x < width; ++x)
+        const char* in =
+            shot->data + std::size_t{y} * static_cast<std::size_t>(shot->bytes_per_line);
+        sf::Uint8* out = &pixels[std::size_t{y} * width * 4];
+        for (unsigned int x = 0; x < width; ++x, in += 4, out += 4)
         {
-            const unsigned long pixel = XGetPixel(shot, static_cast<int>(x), static_cast<int>(y));
-            sf::Uint8* out = &pixels[(std::size_t{y} * width + x) * 4];
-            out[0] = static_cast<sf::Uint8>((pixel & shot->red_mask) >> 16);
-            out[1] = static_cast<sf::Uint8>((pixel & shot->green_mask) >> 8);
-            out[2] = static_cast<sf::Uint8>(pixel & shot->blue_mask);
+            out[0] = static_cast<sf::Uint8>(in[2]);
+            out[1] = static_cast<sf::Uint8>(in[1]);
+            out[2] = static_cast<sf::Uint8>(in[0]);
             out[3] = 255;
         }
     }

@@ -72,9 +72,8 @@ TEST_F(VolleyTest, EmptyVolleyDrawsNothing)
     EXPECT_EQ(countPixels(drawnFrame(), sf::IntRect(0, 0, 800, 600), sf::Color::Black), 800 * 600);
 }
 
-struct CullCase
+struct CullCase : NamedCase
 {
-    const char* name;
     float startY;
     float speed;
     float seconds;

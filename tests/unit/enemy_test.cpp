@@ -42,9 +42,8 @@ struct PatrolStep
     float expectedX;
 };
 
-struct PatrolCase
+struct PatrolCase : NamedCase
 {
-    const char* name;
     std::vector<PatrolStep> steps;
 };
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <tuple>
 
 namespace
@@ -32,9 +33,13 @@ enum class Side
     Enemy
 };
 
-struct Corner
+std::ostream& operator<<(std::ostream& out, Side side)
 {
-    const char* name;
+    return out << (side == Side::Player ? "Player" : "Enemy");
+}
+
+struct Corner : NamedCase
+{
     sf::Vector2f offset; // from the opposing square's top-left corner
     bool hits;
 };
@@ -58,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
             Corner{"OverlappingFromAbove", {25.f, -10.f}, false})),
     [](const ::testing::TestParamInfo<std::tuple<Side, Corner>>& param)
     {
-        return std::string(std::get<0>(param.param) == Side::Player ? "Player" : "Enemy") +
-               "Bullet" + std::get<1>(param.param).name;
+        std::ostringstream name;
+        name << std::get<0>(param.param) << "Bullet" << std::get<1>(param.param);
+        return name.str();
     });
 
 TEST_P(HitTest, OnlyATopLeftCornerInsideOrOnTheOpposingSquareHits)

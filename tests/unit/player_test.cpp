@@ -57,9 +57,8 @@ TEST_F(PlayerTest, LabelShowsTheCountAtUpdateEvenAtItsWidest)
     EXPECT_EQ(player.label.text().getString(), "12");
 }
 
-struct MoveCase
+struct MoveCase : NamedCase
 {
-    const char* name;
     float startX;
     bool right;
     bool left;
@@ -145,9 +144,8 @@ struct FrameStep
     std::size_t bulletsAfter;
 };
 
-struct FireCase
+struct FireCase : NamedCase
 {
-    const char* name;
     std::vector<FrameStep> steps;
 };
 
