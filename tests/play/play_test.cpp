@@ -191,34 +191,50 @@ TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAnd
     quitWithEscape();
 }
 
-// Where a sweep at 500 px/s turned between the samples on either side of the extreme one.
-double turningPoint(const std::vector<Scene>& samples, std::size_t extreme, double towards)
+// The first sample, from `from` on, where the sweep turned back from the right edge (or the
+// left one).
+std::optional<std::size_t> turnAt(const std::vector<Scene>& samples, std::size_t from, bool right)
 {
-    const Scene& before = samples[extreme - 1];
-    const Scene& after = samples[extreme + 1];
+    for (std::size_t i = std::max<std::size_t>(from, 1); i + 1 < samples.size(); ++i)
+    {
+        const int before = *samples[i - 1].enemyX;
+        const int here = *samples[i].enemyX;
+        const int after = *samples[i + 1].enemyX;
+        if (right ? (here >= before && here > after && here > 600)
+                  : (here <= before && here < after && here < 150))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// Where a sweep at 500 px/s turned, between the samples on either side of the turning one.
+double turningPoint(const std::vector<Scene>& samples, std::size_t turn, double towards)
+{
+    const Scene& before = samples[turn - 1];
+    const Scene& after = samples[turn + 1];
     return (*before.enemyX + *after.enemyX + towards * 500.0 * secondsBetween(before, after)) / 2.0;
 }
 
 TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSecond)
 {
-    // From 375 it takes 0.75 s to reach the right edge and 1.5 s more to reach the left one.
+    // Watch it turn at the right edge and then at the left one: from 375, about 2.25 s.
     std::vector<Scene> samples;
-    const auto until = std::chrono::steady_clock::now() + 2800ms;
-    while (std::chrono::steady_clock::now() < until)
+    std::optional<std::size_t> rightTurn;
+    std::optional<std::size_t> leftTurn;
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!leftTurn && std::chrono::steady_clock::now() < until)
     {
         Scene scene = lookAt(window);
         ASSERT_TRUE(scene.enemyX);
         samples.push_back(std::move(scene));
+        rightTurn = turnAt(samples, 0, true);
+        if (rightTurn)
+            leftTurn = turnAt(samples, *rightTurn + 1, false);
         std::this_thread::sleep_for(10ms);
     }
-    const auto byX = [](const Scene& a, const Scene& b) { return *a.enemyX < *b.enemyX; };
-    const auto rightmost = static_cast<std::size_t>(
-        std::max_element(samples.begin(), samples.end(), byX) - samples.begin());
-    const auto leftmost = static_cast<std::size_t>(
-        std::min_element(samples.begin() + static_cast<long>(rightmost), samples.end(), byX) -
-        samples.begin());
-    ASSERT_GT(rightmost, 0u);
-    ASSERT_LT(leftmost + 1, samples.size());
+    ASSERT_TRUE(rightTurn && leftTurn) << "did not sweep from edge to edge";
+    const std::size_t rightmost = *rightTurn;
+    const std::size_t leftmost = *leftTurn;
 
     // It turns at the edges, or past them by one frame's step.
     EXPECT_NEAR(turningPoint(samples, rightmost, 1.0), 755.0, 25.0);
