@@ -13,8 +13,7 @@ constexpr float bottomCull = 615.f;
 
 Bullet::Bullet(float verticalSpeed) :
 speed(verticalSpeed),
-shape(bulletSize),
-alive(true)
+shape(bulletSize)
 {
     shape.setFillColor(sf::Color::Red);
 }

@@ -20,7 +20,7 @@ public:
 
     float speed;              // pixels per second; negative moves up
     sf::RectangleShape shape; // positioned by its top-left corner
-    bool alive;               // cleared once the bullet has left the play area
+    bool alive = true;        // cleared once the bullet has left the play area
 };
 
 // A combatant's bullets in flight, oldest first. A list, because hits remove bullets from

@@ -15,7 +15,6 @@ const sf::Time fireInterval = sf::seconds(0.5f);
 Enemy::Enemy(sf::RenderWindow& renderWindow) :
 label(sf::Color::Blue, sf::Vector2f(770.f, 250.f)),
 square(sf::Vector2f(50.f, 50.f)),
-hitCount(0),
 window(renderWindow),
 speed(patrolSpeed)
 {

@@ -29,7 +29,7 @@ public:
     ScoreLabel label;
     sf::RectangleShape square;
     Volley volley;
-    int hitCount; // the enemy's bullets that have landed on the player
+    int hitCount = 0; // the enemy's bullets that have landed on the player
 
 private:
     sf::RenderWindow& window;

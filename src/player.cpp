@@ -18,11 +18,9 @@ bool isSpaceRelease(const sf::Event& event)
 
 Player::Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord) :
 square(sf::Vector2f(50.f, 50.f)),
-hitCount(0),
 label(sf::Color::Green, sf::Vector2f(0.f, 250.f)),
 window(renderWindow),
-lastEvent(eventRecord),
-fireReady(true) // the first press of Space fires
+lastEvent(eventRecord)
 {
     square.setFillColor(sf::Color::Green);
     square.setPosition(275.f, 550.f);

@@ -18,9 +18,9 @@ class RenderWindow;
 class Player
 {
 public:
-    // lastEvent is the game's record of the latest window event; a release of Space seen there
+    // eventRecord is the game's record of the latest window event; a release of Space seen there
     // lets the player fire again.
-    Player(sf::RenderWindow& renderWindow, const sf::Event& lastEvent);
+    Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord);
 
     // Moves by the arrow keys, perhaps fires, and refreshes the label.
     void update(sf::Time frameTime);
@@ -30,13 +30,13 @@ public:
 
     sf::RectangleShape square;
     Volley volley;
-    int hitCount; // the player's bullets that have landed on the enemy
+    int hitCount = 0; // the player's bullets that have landed on the enemy
     ScoreLabel label;
 
 private:
     sf::RenderWindow& window;
     const sf::Event& lastEvent;
-    bool fireReady;
+    bool fireReady = true; // the first press of Space fires
 };
 
 #endif

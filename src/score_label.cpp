@@ -4,8 +4,7 @@
 
 #include <cstdio>
 
-ScoreLabel::ScoreLabel(sf::Color color, sf::Vector2f position) :
-countText()
+ScoreLabel::ScoreLabel(sf::Color color, sf::Vector2f position)
 {
     // Without a usable font the label stays blank and the game goes on; SFML has already said
     // why on standard error. A text given a font that failed to load would still draw a dot for

@@ -31,7 +31,7 @@ public:
 private:
     sf::Text labelText;
     sf::Font labelFont;
-    char countText[12]; // "-2147483648" and its terminator
+    char countText[12] = {}; // "-2147483648" and its terminator
 };
 
 #endif

@@ -17,6 +17,7 @@
 namespace
 {
 using namespace std::chrono_literals;
+using std::chrono::seconds; // not the s literal, which trips cppcheck
 
 class FaultTest : public PlayTest
 {
@@ -26,12 +27,13 @@ TEST_F(FaultTest, StoppedForSecondsItCarriesOnAndTheEnemyComesBackIntoView)
 {
     ASSERT_TRUE(lookAt(window).enemyX);
     kill(game->pid(), SIGSTOP);
-    std::this_thread::sleep_for(3s);
+    std::this_thread::sleep_for(seconds(3));
     kill(game->pid(), SIGCONT);
 
     // One frame of three seconds carries the enemy 1500 pixels, out of view; it turns back.
-    EXPECT_TRUE(waitFor([&] { return !lookAt(window).enemyX; }, 3s)) << "never left the view";
-    EXPECT_TRUE(waitFor([&] { return lookAt(window).enemyX.has_value(); }, 10s))
+    EXPECT_TRUE(waitFor([&] { return !lookAt(window).enemyX; }, seconds(3)))
+        << "never left the view";
+    EXPECT_TRUE(waitFor([&] { return lookAt(window).enemyX.has_value(); }, seconds(10)))
         << "never came back";
     quitWithEscape();
 }
@@ -51,7 +53,7 @@ TEST_F(FaultTest, AMinuteOfRandomKeysAndMouseNeitherBreaksItNorGrowsItsMemory)
 
     const auto start = std::chrono::steady_clock::now();
     long settled = -1;
-    while (std::chrono::steady_clock::now() - start < 60s)
+    while (std::chrono::steady_clock::now() - start < seconds(60))
     {
         switch (random() % 4)
         {
@@ -70,7 +72,7 @@ TEST_F(FaultTest, AMinuteOfRandomKeysAndMouseNeitherBreaksItNorGrowsItsMemory)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 40));
 
-        if (settled < 0 && std::chrono::steady_clock::now() - start > 10s)
+        if (settled < 0 && std::chrono::steady_clock::now() - start > seconds(10))
             settled = game->residentKiB();
         ASSERT_TRUE(game->running()) << game->standardError();
     }

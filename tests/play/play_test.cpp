@@ -11,12 +11,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <thread>
 #include <vector>
 
 namespace
 {
 using namespace std::chrono_literals;
+using std::chrono::seconds; // not the s literal, which trips cppcheck
 
 // A bullet seen whole in two pictures: where it is in the later one and how fast it flies.
 struct Flight
@@ -43,9 +45,10 @@ std::vector<Flight> flights(const Scene& earlier, const Scene& later)
         for (const sf::Vector2i& candidate : earlier.bullets)
             if (candidate.x == bullet.x && whole(candidate) &&
                 std::abs(candidate.y - bullet.y) <= furthest &&
-                (!nearest || std::abs(candidate.y - bullet.y) < std::abs(nearest->y - bullet.y)))
+                (nearest == nullptr ||
+                 std::abs(candidate.y - bullet.y) < std::abs(nearest->y - bullet.y)))
                 nearest = &candidate;
-        if (whole(bullet) && nearest && nearest->y != bullet.y)
+        if (whole(bullet) && nearest != nullptr && nearest->y != bullet.y)
             found.push_back({bullet, (bullet.y - nearest->y) / seconds});
     }
     return found;
@@ -187,7 +190,7 @@ TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAnd
             const auto [c, d] = twoLooks(window, 40ms);
             return speeds(flights(c, d), up).empty();
         },
-        3s));
+        seconds(3)));
     quitWithEscape();
 }
 
@@ -221,7 +224,7 @@ TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSe
     std::vector<Scene> samples;
     std::optional<std::size_t> rightTurn;
     std::optional<std::size_t> leftTurn;
-    const auto until = std::chrono::steady_clock::now() + 10s;
+    const auto until = std::chrono::steady_clock::now() + seconds(10);
     while (!leftTurn && std::chrono::steady_clock::now() < until)
     {
         Scene scene = lookAt(window);
@@ -279,7 +282,7 @@ TEST_F(PlayingTest, HitsOnEitherSquareRaiseThatSidesLabel)
             playerHits = playerLabel.read(lookAt(window).image);
             return playerHits && *playerHits >= 1;
         },
-        10s));
+        seconds(10)));
     EXPECT_EQ(enemyLabel.read(lookAt(window).image), 0);
 
     // Step under the lowest falling bullet until one lands.
@@ -291,11 +294,14 @@ TEST_F(PlayingTest, HitsOnEitherSquareRaiseThatSidesLabel)
             enemyHits = enemyLabel.read(scene.image);
             if (enemyHits && *enemyHits >= 1)
                 return true;
-            const sf::Vector2i* lowest = nullptr;
-            for (const sf::Vector2i& bullet : scene.bullets)
-                if (bullet.y < 540 && (!lowest || bullet.y > lowest->y))
-                    lowest = &bullet;
-            if (lowest && scene.playerX)
+            // Bullets still above the player's square, lowest first.
+            std::vector<sf::Vector2i> falling;
+            std::copy_if(scene.bullets.begin(), scene.bullets.end(), std::back_inserter(falling),
+                         [](const sf::Vector2i& bullet) { return bullet.y < 540; });
+            const auto lowest = std::max_element(falling.begin(), falling.end(),
+                                                 [](const sf::Vector2i& a, const sf::Vector2i& b)
+                                                 { return a.y < b.y; });
+            if (lowest != falling.end() && scene.playerX)
             {
                 const int target = std::clamp(lowest->x - 25, 0, 750);
                 if (std::abs(*scene.playerX - target) > 10)
@@ -304,7 +310,7 @@ TEST_F(PlayingTest, HitsOnEitherSquareRaiseThatSidesLabel)
             }
             return false;
         },
-        10s));
+        seconds(10)));
     EXPECT_GE(playerLabel.read(lookAt(window).image).value_or(0), playerHits.value_or(1));
 
     quitWithEscape();

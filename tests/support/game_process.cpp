@@ -1,5 +1,6 @@
 #include "game_process.h"
 
+#include "test_util.h"
 #include "x_control.h"
 
 #include <csignal>
@@ -13,6 +14,32 @@
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace
+{
+// Starts the program in the directory, with no input, output thrown away and standard error
+// written to a file.
+pid_t spawn(const std::string& executable, const std::string& workingDirectory,
+            const std::string& errorFile)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("cannot fork for the game");
+    if (child == 0)
+    {
+        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int quiet = open("/dev/null", O_RDWR);
+        if (errors < 0 || quiet < 0 || chdir(workingDirectory.c_str()) != 0)
+            _exit(126);
+        dup2(quiet, STDIN_FILENO);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(errors, STDERR_FILENO);
+        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return child;
+}
+} // namespace
 
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
@@ -29,7 +56,7 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
 ScratchDirectory::ScratchDirectory()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a scratch directory");
     directory = pattern;
 }
@@ -45,27 +72,15 @@ const std::string& ScratchDirectory::path() const
     return directory;
 }
 
-GameProcess::GameProcess(const std::string& workingDirectory) :
-child(-1),
-reaped(false),
-exitStatus(-1),
-errorFile(workingDirectory + "/stderr.txt")
+std::string builtGame()
 {
-    child = fork();
-    if (child < 0)
-        throw std::runtime_error("cannot fork for the game");
-    if (child == 0)
-    {
-        const int errors = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int quiet = open("/dev/null", O_RDWR);
-        if (errors < 0 || quiet < 0 || chdir(workingDirectory.c_str()) != 0)
-            _exit(126);
-        dup2(quiet, STDIN_FILENO);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(errors, STDERR_FILENO);
-        execl(VARNHOLT_EXECUTABLE, VARNHOLT_EXECUTABLE, static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    return VARNHOLT_EXECUTABLE;
+}
+
+GameProcess::GameProcess(const std::string& workingDirectory, const std::string& executable) :
+errorFile(logs.path() + "/stderr.txt"),
+child(spawn(executable, workingDirectory, errorFile))
+{
 }
 
 GameProcess::~GameProcess()
@@ -132,6 +147,5 @@ long GameProcess::residentKiB() const
 
 std::string GameProcess::standardError() const
 {
-    std::ifstream file(errorFile);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return readFile(errorFile);
 }

@@ -21,18 +21,22 @@ public:
     ScratchDirectory(const ScratchDirectory&) = delete;
     ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
-    const std::string& path() const;
+    [[nodiscard]] const std::string& path() const;
 
 private:
     std::string directory;
 };
 
-// The built game started as its own process, in a working directory of the test's choosing,
-// with its standard error kept in a file there.
+// The game built with these tests.
+std::string builtGame();
+
+// The game started as its own process, in a working directory of the test's choosing, with its
+// standard error kept in a file of its own.
 class GameProcess
 {
 public:
-    explicit GameProcess(const std::string& workingDirectory);
+    explicit GameProcess(const std::string& workingDirectory,
+                         const std::string& executable = builtGame());
     ~GameProcess(); // kills the game if it is still running
 
     GameProcess(const GameProcess&) = delete;
@@ -47,16 +51,17 @@ public:
     bool running();
 
     // The process's resident memory in KiB, from /proc.
-    long residentKiB() const;
+    [[nodiscard]] long residentKiB() const;
 
-    pid_t pid() const;
-    std::string standardError() const;
+    [[nodiscard]] pid_t pid() const;
+    [[nodiscard]] std::string standardError() const;
 
 private:
-    pid_t child;
-    bool reaped;
-    int exitStatus; // as a shell reports it: 128 + the signal for a killed process
+    ScratchDirectory logs;
     std::string errorFile;
+    pid_t child;
+    bool reaped = false;
+    int exitStatus = -1; // as a shell reports it: 128 + the signal for a killed process
 };
 
 #endif

@@ -40,7 +40,7 @@ public:
     std::optional<int> read(const sf::Image& image, int highest = 60);
 
 private:
-    sf::Image region(const sf::Image& image) const;
+    [[nodiscard]] sf::Image region(const sf::Image& image) const;
     const sf::Image& rendering(int number);
 
     sf::Color labelColor;

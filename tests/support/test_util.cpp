@@ -1,5 +1,14 @@
 #include "test_util.h"
 
+#include <fstream>
+#include <iterator>
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
 {
     int count = 0;

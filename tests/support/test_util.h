@@ -9,6 +9,9 @@
 #include <ostream>
 #include <string>
 
+// The whole content of a file, or nothing when it cannot be read.
+std::string readFile(const std::string& path);
+
 // Pixels of exactly this colour inside the rectangle.
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color);
 

@@ -51,7 +51,7 @@ std::string startVirtualDisplay()
         throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
     }
 
-    const std::string name = ":" + number;
+    std::string name = ":" + number;
     setenv("DISPLAY", name.c_str(), 1);
     return name;
 }

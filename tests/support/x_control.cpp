@@ -17,7 +17,7 @@ Display* display()
     static Display* const connection = []
     {
         Display* opened = XOpenDisplay(nullptr);
-        if (!opened)
+        if (opened == nullptr)
             throw std::runtime_error("cannot open the X display");
         return opened;
     }();
@@ -81,14 +81,14 @@ unsigned long findWindow(const std::string& title)
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count))
+    if (XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count) == 0)
         return 0;
     std::unique_ptr<Window, XFreeDeleter> owned(children);
 
     for (unsigned int i = 0; i < count; ++i)
     {
         char* name = nullptr;
-        if (XFetchName(display(), children[i], &name) && name)
+        if (XFetchName(display(), children[i], &name) != 0 && name != nullptr)
         {
             const bool match = title == name;
             XFree(name);
@@ -102,7 +102,7 @@ unsigned long findWindow(const std::string& title)
 WindowState windowState(unsigned long window)
 {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display(), window, &attributes))
+    if (XGetWindowAttributes(display(), window, &attributes) == 0)
         throw std::runtime_error("no such window");
 
     WindowState state{attributes.width, attributes.height, attributes.map_state == IsViewable,
@@ -138,13 +138,13 @@ void resizeWindow(unsigned long window, unsigned int width, unsigned int height)
 sf::Image grabWindow(unsigned long window)
 {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display(), window, &attributes))
+    if (XGetWindowAttributes(display(), window, &attributes) == 0)
         throw std::runtime_error("no such window");
     const auto width = static_cast<unsigned int>(attributes.width);
     const auto height = static_cast<unsigned int>(attributes.height);
 
     XImage* shot = XGetImage(display(), window, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (!shot)
+    if (shot == nullptr)
         throw std::runtime_error("cannot read the window back");
 
     // A depth-24 screen keeps a pixel in four bytes: blue, green, red and one unused.
@@ -155,17 +155,17 @@ sf::Image grabWindow(unsigned long window)
         throw std::runtime_error("unexpected pixel format (the screen must have depth 24)");
     }
     std::vector<sf::Uint8> pixels(std::size_t{width} * height * 4);
-    for (unsigned int y = 0; y < height; ++y)
+    const auto stride = static_cast<std::size_t>(shot->bytes_per_line);
+    for (std::size_t y = 0; y < height; ++y)
     {
-        const char* in =
-            shot->data + std::size_t{y} * static_cast<std::size_t>(shot->bytes_per_line);
-        sf::Uint8* out = &pixels[std::size_t{y} * width * 4];
-        for (unsigned int x = 0; x < width; ++x, in += 4, out += 4)
+        for (std::size_t x = 0; x < width; ++x)
         {
-            out[0] = static_cast<sf::Uint8>(in[2]);
-            out[1] = static_cast<sf::Uint8>(in[1]);
-            out[2] = static_cast<sf::Uint8>(in[0]);
-            out[3] = 255;
+            const std::size_t in = y * stride + x * 4;
+            const std::size_t out = (y * width + x) * 4;
+            pixels[out + 0] = static_cast<sf::Uint8>(shot->data[in + 2]);
+            pixels[out + 1] = static_cast<sf::Uint8>(shot->data[in + 1]);
+            pixels[out + 2] = static_cast<sf::Uint8>(shot->data[in + 0]);
+            pixels[out + 3] = 255;
         }
     }
     XDestroyImage(shot);
@@ -176,13 +176,23 @@ sf::Image grabWindow(unsigned long window)
 }
 } // namespace x
 
-HeldKey::HeldKey(unsigned long keysym) :
-key(keysym)
+HeldKey::HeldKey(unsigned long keysym, bool down) :
+key(keysym),
+held(down)
 {
-    x::pressKey(key);
+    if (held)
+        x::pressKey(key);
 }
 
 HeldKey::~HeldKey()
 {
-    x::releaseKey(key);
+    try
+    {
+        if (held)
+            x::releaseKey(key);
+    }
+    catch (const std::exception&)
+    {
+        // The connection is gone, and the key with it.
+    }
 }

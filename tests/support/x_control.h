@@ -46,11 +46,11 @@ void resizeWindow(unsigned long window, unsigned int width, unsigned int height)
 sf::Image grabWindow(unsigned long window);
 } // namespace x
 
-// A key held down for as long as the object lives.
+// A key held down for as long as the object lives; or, if `down` is false, not touched at all.
 class HeldKey
 {
 public:
-    explicit HeldKey(unsigned long keysym);
+    explicit HeldKey(unsigned long keysym, bool down = true);
     ~HeldKey();
 
     HeldKey(const HeldKey&) = delete;
@@ -58,6 +58,7 @@ public:
 
 private:
     unsigned long key;
+    bool held;
 };
 
 #endif

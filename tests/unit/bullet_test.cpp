@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -53,9 +54,9 @@ TEST_F(VolleyTest, EveryBulletMovesOnceAndRemovalsSkipNone)
     window.clear(sf::Color::Black);
     advanceAndDrawVolley(volley, window, sf::seconds(0.1f));
 
-    std::vector<sf::Vector2f> left;
-    for (const Bullet& bullet : volley)
-        left.push_back(bullet.shape.getPosition());
+    std::vector<sf::Vector2f> left(volley.size());
+    std::transform(volley.begin(), volley.end(), left.begin(),
+                   [](const Bullet& bullet) { return bullet.shape.getPosition(); });
     ASSERT_EQ(left.size(), 2u);
     EXPECT_FLOAT_EQ(left[0].x, 10.f);
     EXPECT_FLOAT_EQ(left[0].y, 310.f);

@@ -217,7 +217,7 @@ TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
     const bool escapeHeld = GetParam();
     const sf::Vector2i origin = window.getPosition();
     x::moveMouse(origin.x + 200, origin.y + 200);
-    std::unique_ptr<HeldKey> escape = escapeHeld ? std::make_unique<HeldKey>(XK_Escape) : nullptr;
+    const HeldKey escape(XK_Escape, escapeHeld);
 
     game.runFrame();
 

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(PlayerMoveTest, MovesByTheHeldArrowsWithinTheBounds)
 {
     const MoveCase& c = GetParam();
-    std::unique_ptr<HeldKey> right = c.right ? std::make_unique<HeldKey>(XK_Right) : nullptr;
-    std::unique_ptr<HeldKey> left = c.left ? std::make_unique<HeldKey>(XK_Left) : nullptr;
+    const HeldKey right(XK_Right, c.right);
+    const HeldKey left(XK_Left, c.left);
 
     player.square.setPosition(c.startX, 550.f);
     player.update(sf::seconds(0.1f));
