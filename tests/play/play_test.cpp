@@ -31,8 +31,8 @@ struct Flight
 // picture, within the furthest any bullet could have flown.
 std::vector<Flight> flights(const Scene& earlier, const Scene& later)
 {
-    const double seconds = secondsBetween(earlier, later);
-    const double furthest = 600.0 * seconds + 2.0;
+    const double elapsed = secondsBetween(earlier, later);
+    const double furthest = 600.0 * elapsed + 2.0;
     const auto whole = [](const sf::Vector2i& bullet)
     {
         return bullet.y > 50 && bullet.y + 15 < 550; // clear of both squares' rows
@@ -49,7 +49,7 @@ std::vector<Flight> flights(const Scene& earlier, const Scene& later)
                  std::abs(candidate.y - bullet.y) < std::abs(nearest->y - bullet.y)))
                 nearest = &candidate;
         if (whole(bullet) && nearest != nullptr && nearest->y != bullet.y)
-            found.push_back({bullet, (bullet.y - nearest->y) / seconds});
+            found.push_back({bullet, (bullet.y - nearest->y) / elapsed});
     }
     return found;
 }
