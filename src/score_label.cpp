@@ -20,6 +20,9 @@ ScoreLabel::ScoreLabel(sf::Color color, sf::Vector2f position)
 
 void ScoreLabel::show(int count)
 {
+    if (count == shownCount)
+        return;
+    shownCount = count;
     std::snprintf(countText, sizeof countText, "%d", count);
     labelText.setString(countText);
 }

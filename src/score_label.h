@@ -4,6 +4,8 @@
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+#include <optional>
+
 namespace sf
 {
 class RenderTarget;
@@ -21,7 +23,8 @@ public:
     ScoreLabel(const ScoreLabel&) = delete;
     ScoreLabel& operator=(const ScoreLabel&) = delete;
 
-    // Writes the decimal form of the count and makes it the label's string.
+    // Makes the decimal form of the count the label's string. Called every frame, it rebuilds
+    // the text only when the count has changed.
     void show(int count);
 
     void draw(sf::RenderTarget& target) const;
@@ -29,9 +32,10 @@ public:
     const sf::Text& text() const;
 
 private:
+    sf::Font labelFont; // first: the text refers to it
     sf::Text labelText;
-    sf::Font labelFont;
     char countText[12] = {}; // "-2147483648" and its terminator
+    std::optional<int> shownCount;
 };
 
 #endif

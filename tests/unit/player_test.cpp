@@ -55,6 +55,9 @@ TEST_F(PlayerTest, LabelShowsTheCountAtUpdateEvenAtItsWidest)
     player.hitCount = 12;
     player.update(sf::Time::Zero);
     EXPECT_EQ(player.label.text().getString(), "12");
+    player.hitCount = 0;
+    player.update(sf::Time::Zero);
+    EXPECT_EQ(player.label.text().getString(), "0");
 }
 
 struct MoveCase : NamedCase

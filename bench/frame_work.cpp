@@ -1,0 +1,180 @@
+// What one frame of the game costs the program itself, and how that grows with the number of
+// bullets in flight. Runs on a private virtual X server, like the tests.
+#include "game.h"
+#include "virtual_display.h"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Every heap allocation of the process is counted, so that a frame's can be reported. GCC takes
+// the free() in the replaced operator delete for a mismatch with operator new, which it is not:
+// the replaced operator new allocates with malloc().
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+namespace
+{
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t /*size*/) noexcept
+{
+    std::free(memory);
+}
+
+namespace
+{
+sf::RenderWindow& window()
+{
+    static sf::RenderWindow shared(sf::VideoMode(800, 600, 32), "Varnholt", sf::Style::Default,
+                                   sf::ContextSettings(0, 0, 0, 2, 0));
+    return shared;
+}
+
+// Resting bullets in the middle of the window: never culled, never landing.
+void fill(Volley& volley, long count, float speed)
+{
+    for (long i = 0; i < count; ++i)
+    {
+        Bullet bullet(speed);
+        bullet.shape.setPosition(static_cast<float>(50 + i % 700),
+                                 static_cast<float>(100 + i / 700 % 400));
+        volley.push_back(bullet);
+    }
+}
+
+void reportAllocations(benchmark::State& state, long before)
+{
+    state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations - before),
+                                                        benchmark::Counter::kAvgIterations);
+}
+
+// The frame between polling and presenting: both updates, both volley passes drawn into the
+// window, hit resolution; cleared and presented, so that the driver really draws it.
+void frameWork(benchmark::State& state)
+{
+    Game game(window());
+    fill(game.player.volley, state.range(0) / 2, 0.f);
+    fill(game.enemy.volley, state.range(0) - state.range(0) / 2, 0.f);
+    sf::Clock fireClock;
+    const sf::Time frameTime = sf::milliseconds(1);
+
+    const long before = allocations;
+    for (auto _ : state)
+    {
+        fireClock.restart(); // no new shots: the volleys keep their size
+        window().clear(sf::Color::Black);
+        game.enemy.update(fireClock, frameTime);
+        game.player.update(frameTime);
+        game.enemy.advanceAndDraw(frameTime);
+        game.player.advanceAndDraw(frameTime);
+        game.resolveHits();
+        window().display();
+    }
+    reportAllocations(state, before);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(frameWork)->Name("frameWork/noBullets")->Arg(0);
+// Fitted to a straight line: the coefficient is the cost of one more bullet in flight.
+BENCHMARK(frameWork)->Arg(10)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Complexity(
+    benchmark::oN);
+
+// SFML's and the driver's share of every frame: clearing and presenting an empty window.
+void clearAndPresent(benchmark::State& state)
+{
+    const long before = allocations;
+    for (auto _ : state)
+    {
+        window().clear(sf::Color::Black);
+        window().display();
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(clearAndPresent);
+
+// The logic alone, with the handful of bullets of real play and the given hit counts: both
+// updates and hit resolution, nothing drawn.
+void logic(benchmark::State& state)
+{
+    Game game(window());
+    fill(game.player.volley, 3, 0.f);
+    fill(game.enemy.volley, 5, 0.f);
+    game.player.hitCount = static_cast<int>(state.range(0));
+    game.enemy.hitCount = static_cast<int>(state.range(0));
+    sf::Clock fireClock;
+    const sf::Time frameTime = sf::milliseconds(1);
+
+    const long before = allocations;
+    for (auto _ : state)
+    {
+        fireClock.restart();
+        game.enemy.update(fireClock, frameTime);
+        game.player.update(frameTime);
+        game.resolveHits();
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(logic)->ArgName("hits")->Arg(0)->Arg(12345);
+
+// The logic that reads no keys: the enemy's update and hit resolution.
+void enemyAndHits(benchmark::State& state)
+{
+    Game game(window());
+    fill(game.player.volley, 3, 0.f);
+    fill(game.enemy.volley, 5, 0.f);
+    sf::Clock fireClock;
+    const sf::Time frameTime = sf::milliseconds(1);
+
+    const long before = allocations;
+    for (auto _ : state)
+    {
+        fireClock.restart();
+        game.enemy.update(fireClock, frameTime);
+        game.resolveHits();
+    }
+    reportAllocations(state, before);
+}
+BENCHMARK(enemyAndHits);
+
+// The part of the logic that is SFML's: the three keys the player reads each frame, each a
+// round trip to the X server.
+void keyboardReads(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Right));
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Left));
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Space));
+    }
+}
+BENCHMARK(keyboardReads);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    startVirtualDisplay();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
