@@ -94,9 +94,9 @@ double median(std::vector<double> values)
 
 template <typename Field> std::vector<double> column(const std::vector<Run>& runs, Field field)
 {
-    std::vector<double> values;
-    for (const Run& run : runs)
-        values.push_back(run.*field);
+    std::vector<double> values(runs.size());
+    std::transform(runs.begin(), runs.end(), values.begin(),
+                   [&](const Run& run) { return run.*field; });
     return values;
 }
 

@@ -111,7 +111,7 @@ void clearAndPresent(benchmark::State& state)
 BENCHMARK(clearAndPresent);
 
 // The logic alone, with the handful of bullets of real play and the given hit counts: both
-// updates and hit resolution, nothing drawn.
+// updates and hit resolution, nothing drawn. Without the player's update, no key is read.
 void logic(benchmark::State& state)
 {
     Game game(window());
@@ -119,6 +119,7 @@ void logic(benchmark::State& state)
     fill(game.enemy.volley, 5, 0.f);
     game.player.hitCount = static_cast<int>(state.range(0));
     game.enemy.hitCount = static_cast<int>(state.range(0));
+    const bool withPlayer = state.range(1) != 0;
     sf::Clock fireClock;
     const sf::Time frameTime = sf::milliseconds(1);
 
@@ -127,35 +128,17 @@ void logic(benchmark::State& state)
     {
         fireClock.restart();
         game.enemy.update(fireClock, frameTime);
-        game.player.update(frameTime);
+        if (withPlayer)
+            game.player.update(frameTime);
         game.resolveHits();
     }
     reportAllocations(state, before);
 }
-BENCHMARK(logic)->ArgName("hits")->Arg(0)->Arg(12345);
-
-// The logic that reads no keys: the enemy's update and hit resolution.
-void enemyAndHits(benchmark::State& state)
-{
-    Game game(window());
-    fill(game.player.volley, 3, 0.f);
-    fill(game.enemy.volley, 5, 0.f);
-    sf::Clock fireClock;
-    const sf::Time frameTime = sf::milliseconds(1);
-
-    const long before = allocations;
-    for (auto _ : state)
-    {
-        fireClock.restart();
-        game.enemy.update(fireClock, frameTime);
-        game.resolveHits();
-    }
-    reportAllocations(state, before);
-}
-BENCHMARK(enemyAndHits);
+BENCHMARK(logic)->ArgNames({"hits", "player"})->ArgsProduct({{0, 12345}, {1, 0}});
 
 // The part of the logic that is SFML's: the three keys the player reads each frame, each a
 // round trip to the X server.
+// cppcheck-suppress constParameterCallback ; the loop below iterates the state, which changes it
 void keyboardReads(benchmark::State& state)
 {
     for (auto _ : state)

@@ -69,11 +69,11 @@ struct Swaps
 } swaps;
 } // namespace
 
-extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) // named as in <GL/glx.h>
 {
     using SwapBuffers = void (*)(Display*, GLXDrawable);
     static const auto real = reinterpret_cast<SwapBuffers>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
-    real(display, drawable);
+    real(dpy, drawable);
 
     swaps.last = monotonicSeconds();
     swaps.cpuAtLast = cpuSeconds();

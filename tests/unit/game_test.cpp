@@ -125,10 +125,14 @@ TEST_F(GameTest, EveryLandingBulletIsRemovedAndCountedInOneCall)
 // ---- The frame
 // -----------------------------------------------------------------------------------
 
-TEST_F(GameTest, StartsWithARecordThatIsNotAReleaseOfSpace)
+TEST_F(GameTest, BeforeAnyEventTheRecordDoesNotLetThePlayerFireTwice)
 {
-    EXPECT_FALSE(game.lastEvent.type == sf::Event::KeyReleased &&
-                 game.lastEvent.key.code == sf::Keyboard::Space);
+    HeldKey space(XK_space);
+    drainEvents(); // Space's own key press is taken here, so the game's record stays as it began
+
+    game.runFrame();
+    game.runFrame();
+    EXPECT_EQ(game.player.volley.size(), 1u);
 }
 
 TEST_F(GameTest, AHitShowsOnTheLabelFromTheNextFrame)
