@@ -7,7 +7,8 @@ namespace
 {
 constexpr float squareSide = 50.f;
 
-// Any start will do that is not a release of Space, which would let the player fire twice.
+// The record starts as a gained-focus event. Anything but a release of Space would do: that one
+// would let the player fire twice on the first press.
 sf::Event focusEvent()
 {
     sf::Event event{};
