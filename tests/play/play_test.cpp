@@ -239,9 +239,14 @@ TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSe
     const std::size_t rightmost = *rightTurn;
     const std::size_t leftmost = *leftTurn;
 
-    // It turns at the edges, or past them by one frame's step.
-    EXPECT_NEAR(turningPoint(samples, rightmost, 1.0), 755.0, 25.0);
-    EXPECT_NEAR(turningPoint(samples, leftmost, -1.0), -5.0, 25.0);
+    // It turns at the edges, never before them, and past them by one frame's step at most: up
+    // to 50 pixels on a busy machine, where a frame can take a tenth of a second.
+    const double right = turningPoint(samples, rightmost, 1.0);
+    const double left = turningPoint(samples, leftmost, -1.0);
+    EXPECT_GE(right, 740.0);
+    EXPECT_LE(right, 800.0);
+    EXPECT_LE(left, 10.0);
+    EXPECT_GE(left, -50.0);
 
     std::vector<double> sweepSpeeds;
     for (std::size_t i = rightmost + 2; i + 1 < leftmost; ++i)
