@@ -220,37 +220,39 @@ double turningPoint(const std::vector<Scene>& samples, std::size_t turn, double 
 
 TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSecond)
 {
-    // Watch it turn at the right edge and then at the left one: from 375, about 2.25 s.
+    // Watch it turn at both edges, in whichever order it reaches them: a slow first frame may
+    // have carried it to the right edge before the first look.
     std::vector<Scene> samples;
     std::optional<std::size_t> rightTurn;
     std::optional<std::size_t> leftTurn;
     const auto until = std::chrono::steady_clock::now() + seconds(10);
-    while (!leftTurn && std::chrono::steady_clock::now() < until)
+    while (!(rightTurn && leftTurn) && std::chrono::steady_clock::now() < until)
     {
         Scene scene = lookAt(window);
-        ASSERT_TRUE(scene.enemyX);
-        samples.push_back(std::move(scene));
-        rightTurn = turnAt(samples, 0, true);
-        if (rightTurn)
-            leftTurn = turnAt(samples, *rightTurn + 1, false);
+        if (scene.enemyX) // not when a long frame has carried it wholly past the edge
+            samples.push_back(std::move(scene));
+        if (!rightTurn)
+            rightTurn = turnAt(samples, 0, true);
+        if (!leftTurn)
+            leftTurn = turnAt(samples, 0, false);
         std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(rightTurn && leftTurn) << "did not sweep from edge to edge";
-    const std::size_t rightmost = *rightTurn;
-    const std::size_t leftmost = *leftTurn;
 
     // It turns at the edges, never before them, and past them by one frame's step at most: up
     // to 50 pixels on a busy machine, where a frame can take a tenth of a second.
-    const double right = turningPoint(samples, rightmost, 1.0);
-    const double left = turningPoint(samples, leftmost, -1.0);
+    const double right = turningPoint(samples, *rightTurn, 1.0);
+    const double left = turningPoint(samples, *leftTurn, -1.0);
     EXPECT_GE(right, 740.0);
     EXPECT_LE(right, 800.0);
     EXPECT_LE(left, 10.0);
     EXPECT_GE(left, -50.0);
 
+    // Between the turns, clear of both edges.
     std::vector<double> sweepSpeeds;
-    for (std::size_t i = rightmost + 2; i + 1 < leftmost; ++i)
-        sweepSpeeds.push_back((*samples[i - 1].enemyX - *samples[i].enemyX) /
+    for (std::size_t i = std::min(*rightTurn, *leftTurn) + 2;
+         i + 1 < std::max(*rightTurn, *leftTurn); ++i)
+        sweepSpeeds.push_back(std::abs(*samples[i].enemyX - *samples[i - 1].enemyX) /
                               secondsBetween(samples[i - 1], samples[i]));
     EXPECT_NEAR(median(sweepSpeeds), 500.0, 100.0);
 
