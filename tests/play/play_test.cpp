@@ -73,12 +73,12 @@ double median(std::vector<double> values)
     return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
-// Two pictures a little apart, to see what moves and how fast.
+// Two fresh pictures a little apart, to see what moves and how fast.
 std::pair<Scene, Scene> twoLooks(unsigned long window, std::chrono::milliseconds apart = 80ms)
 {
-    Scene first = lookAt(window);
+    Scene first = freshLook(window);
     std::this_thread::sleep_for(apart);
-    return {std::move(first), lookAt(window)};
+    return {std::move(first), freshLook(window)};
 }
 
 class PlayingTest : public PlayTest
@@ -228,7 +228,7 @@ TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSe
     const auto until = std::chrono::steady_clock::now() + seconds(10);
     while (!(rightTurn && leftTurn) && std::chrono::steady_clock::now() < until)
     {
-        Scene scene = lookAt(window);
+        Scene scene = freshLook(window);
         if (scene.enemyX) // not when a long frame has carried it wholly past the edge
             samples.push_back(std::move(scene));
         if (!rightTurn)

@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +67,23 @@ Scene lookAt(unsigned long window)
     const auto taken = before + (std::chrono::steady_clock::now() - before) / 2;
     Scene scene = readScene(image);
     scene.when = taken;
+    return scene;
+}
+
+Scene freshLook(unsigned long window)
+{
+    const Scene first = lookAt(window);
+    const auto samePicture = [&](const Scene& scene)
+    {
+        const std::size_t bytes =
+            std::size_t{scene.image.getSize().x} * scene.image.getSize().y * 4;
+        return scene.image.getSize() == first.image.getSize() &&
+               std::memcmp(scene.image.getPixelsPtr(), first.image.getPixelsPtr(), bytes) == 0;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    Scene scene = lookAt(window);
+    while (samePicture(scene) && std::chrono::steady_clock::now() < deadline)
+        scene = lookAt(window);
     return scene;
 }
 

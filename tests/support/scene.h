@@ -23,6 +23,11 @@ struct Scene
 // Takes a picture of the window and reads it.
 Scene lookAt(unsigned long window);
 
+// Looks until the window shows a frame it did not show at the first look, so that the picture is
+// no older than the time between two looks, however long the game's frames take on a busy
+// machine. Gives up after half a second and returns the last look.
+Scene freshLook(unsigned long window);
+
 // Reads a picture of the window.
 Scene readScene(const sf::Image& image);
 
