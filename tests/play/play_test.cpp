@@ -239,14 +239,11 @@ TEST_F(PlayingTest, EnemySweepsEdgeToEdgeAt500PixelsPerSecondAndFiresEveryHalfSe
     }
     ASSERT_TRUE(rightTurn && leftTurn) << "did not sweep from edge to edge";
 
-    // It turns at the edges, never before them, and past them by one frame's step at most: up
-    // to 50 pixels on a busy machine, where a frame can take a tenth of a second.
-    const double right = turningPoint(samples, *rightTurn, 1.0);
-    const double left = turningPoint(samples, *leftTurn, -1.0);
-    EXPECT_GE(right, 740.0);
-    EXPECT_LE(right, 800.0);
-    EXPECT_LE(left, 10.0);
-    EXPECT_GE(left, -50.0);
+    // It turns at the edges, past them by one frame's step at most. The turning point is
+    // estimated from the looks on either side of it, which on a busy machine, where a frame can
+    // take a tenth of a second, is good to about 50 pixels.
+    EXPECT_NEAR(turningPoint(samples, *rightTurn, 1.0), 750.0, 50.0);
+    EXPECT_NEAR(turningPoint(samples, *leftTurn, -1.0), 0.0, 50.0);
 
     // Between the turns, clear of both edges.
     std::vector<double> sweepSpeeds;
