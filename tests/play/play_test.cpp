@@ -172,6 +172,10 @@ TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAnd
         const auto [a, b] = twoLooks(window);
         seen = flights(a, b);
     }
+    // Only the column the resting player fires up: falling bullets elsewhere are no concern here.
+    seen.erase(std::remove_if(seen.begin(), seen.end(),
+                              [](const Flight& flight) { return flight.at.x != 300; }),
+               seen.end());
     const std::vector<double> climbing = speeds(seen, up);
     EXPECT_EQ(climbing.size(), 1u) << "one bullet however long Space is held";
     EXPECT_NEAR(median(climbing), -500.0, 100.0);
@@ -181,7 +185,11 @@ TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAnd
     tap(XK_space, 100ms);
     std::this_thread::sleep_for(100ms); // clear of the square
     const auto [a, b] = twoLooks(window, 60ms);
-    EXPECT_EQ(speeds(flights(a, b), up, 300).size(), 1u) << "the next press fires the next";
+    std::vector<Flight> next = flights(a, b);
+    next.erase(std::remove_if(next.begin(), next.end(),
+                              [](const Flight& flight) { return flight.at.x != 300; }),
+               next.end());
+    EXPECT_EQ(speeds(next, up, 300).size(), 1u) << "the next press fires the next";
 
     // Both climb out past the top edge and are gone.
     EXPECT_TRUE(waitFor(
