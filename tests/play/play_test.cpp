@@ -54,6 +54,15 @@ std::vector<Flight> flights(const Scene& earlier, const Scene& later)
     return found;
 }
 
+// The flights in one column of pixels.
+std::vector<Flight> inColumn(std::vector<Flight> seen, int x)
+{
+    seen.erase(std::remove_if(seen.begin(), seen.end(),
+                              [x](const Flight& flight) { return flight.at.x != x; }),
+               seen.end());
+    return seen;
+}
+
 // The speeds of the flights going up (the player's) or down (the enemy's), below a height.
 std::vector<double> speeds(const std::vector<Flight>& seen, bool up, int below = 0)
 {
@@ -173,9 +182,7 @@ TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAnd
         seen = flights(a, b);
     }
     // Only the column the resting player fires up: falling bullets elsewhere are no concern here.
-    seen.erase(std::remove_if(seen.begin(), seen.end(),
-                              [](const Flight& flight) { return flight.at.x != 300; }),
-               seen.end());
+    seen = inColumn(seen, 300);
     const std::vector<double> climbing = speeds(seen, up);
     EXPECT_EQ(climbing.size(), 1u) << "one bullet however long Space is held";
     EXPECT_NEAR(median(climbing), -500.0, 100.0);
@@ -185,11 +192,8 @@ TEST_F(PlayingTest, SpaceFiresOneBulletPerPressThatClimbsAt500PixelsPerSecondAnd
     tap(XK_space, 100ms);
     std::this_thread::sleep_for(100ms); // clear of the square
     const auto [a, b] = twoLooks(window, 60ms);
-    std::vector<Flight> next = flights(a, b);
-    next.erase(std::remove_if(next.begin(), next.end(),
-                              [](const Flight& flight) { return flight.at.x != 300; }),
-               next.end());
-    EXPECT_EQ(speeds(next, up, 300).size(), 1u) << "the next press fires the next";
+    EXPECT_EQ(speeds(inColumn(flights(a, b), 300), up, 300).size(), 1u)
+        << "the next press fires the next";
 
     // Both climb out past the top edge and are gone.
     EXPECT_TRUE(waitFor(
