@@ -1,6 +1,7 @@
 // The game as a Debian package installs it, started the way the desktop's menu starts it. Run by
 // scripts/package after installing the package, not by ctest: it checks this machine's install.
 #include "game_process.h"
+#include "scene.h"
 #include "test_util.h"
 #include "x_control.h"
 
@@ -48,8 +49,8 @@ TEST(InstalledGame, StartsFromItsMenuEntryWithBothLabelsAndEndsWithStatusZero)
         {
             const sf::Image shown = x::grabWindow(window);
             return countPixels(shown, {275, 550, 50, 50}, sf::Color::Green) == 2500 &&
-                   countPixels(shown, {0, 245, 40, 45}, sf::Color::Green) > 20 &&
-                   countPixels(shown, {765, 245, 35, 45}, sf::Color::Blue) > 20;
+                   countPixels(shown, playerLabelArea, sf::Color::Green) > 20 &&
+                   countPixels(shown, enemyLabelArea, sf::Color::Blue) > 20;
         }))
         << game.standardError();
 

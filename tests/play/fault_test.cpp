@@ -1,6 +1,7 @@
-// Things a desktop game meets besides its player: being stopped, a cat on the keyboard, a window
-// resized under it.
-#include "play_test.h"
+// Things a desktop game meets besides its player, on the driven clock: a frame that takes seconds
+// (the machine stalled, or the process was stopped), a cat on the keyboard, a window resized under
+// it.
+#include "play_fixture.h"
 
 #include "test_util.h"
 #include "x_control.h"
@@ -9,36 +10,32 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <random>
-#include <thread>
 #include <vector>
 
 namespace
 {
-using namespace std::chrono_literals;
-using std::chrono::seconds; // not the s literal, which trips cppcheck
+using FaultTest = PlayFixture;
 
-class FaultTest : public PlayTest
+TEST_F(FaultTest, AFrameOfThreeSecondsCarriesTheEnemyOutOfViewAndItWalksBack)
 {
-};
+    // From 375, one frame of three seconds carries it 1500 pixels to the right, to 1875.
+    runFrames(1, sf::seconds(3.f));
+    EXPECT_FALSE(look().enemyX) << "still in view";
 
-TEST_F(FaultTest, StoppedForSecondsItCarriesOnAndTheEnemyComesBackIntoView)
-{
-    ASSERT_TRUE(lookAt(window).enemyX);
-    kill(game->pid(), SIGSTOP);
-    std::this_thread::sleep_for(seconds(3));
-    kill(game->pid(), SIGCONT);
-
-    // One frame of three seconds carries the enemy 1500 pixels, out of view; it turns back.
-    EXPECT_TRUE(waitFor([&] { return !lookAt(window).enemyX; }, seconds(3)))
-        << "never left the view";
-    EXPECT_TRUE(waitFor([&] { return lookAt(window).enemyX.has_value(); }, seconds(10)))
-        << "never came back";
+    // Past the edge it heads left at once and stays headed left: 5 pixels a frame, back in view
+    // at 795 after 216 frames.
+    runFrames(215);
+    EXPECT_FALSE(look().enemyX) << "back too soon";
+    for (const int x : {795, 790, 785})
+    {
+        runFrames();
+        EXPECT_EQ(look().enemyX, x);
+    }
     quitWithEscape();
 }
 
-TEST_F(FaultTest, AMinuteOfRandomKeysAndMouseNeitherBreaksItNorGrowsItsMemory)
+TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemory)
 {
     const std::vector<unsigned long> keys{XK_Left, XK_Right, XK_space,    XK_Up,      XK_Down,
                                           XK_a,    XK_z,     XK_Return,   XK_Shift_L, XK_Control_L,
@@ -51,9 +48,9 @@ TEST_F(FaultTest, AMinuteOfRandomKeysAndMouseNeitherBreaksItNorGrowsItsMemory)
         down[key] ? x::pressKey(keys[key]) : x::releaseKey(keys[key]);
     };
 
-    const auto start = std::chrono::steady_clock::now();
+    constexpr int rounds = 3000;
     long settled = -1;
-    while (std::chrono::steady_clock::now() - start < seconds(60))
+    for (int round = 0; round < rounds; ++round)
     {
         switch (random() % 4)
         {
@@ -66,23 +63,21 @@ TEST_F(FaultTest, AMinuteOfRandomKeysAndMouseNeitherBreaksItNorGrowsItsMemory)
                 flip(random() % keys.size());
                 break;
             default:
-                x::moveMouse(240 + static_cast<int>(random() % 800),
-                             340 + static_cast<int>(random() % 600));
+                x::movePointerInto(window, static_cast<int>(random() % 800),
+                                   static_cast<int>(random() % 600));
                 break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5 + random() % 40));
-
-        if (settled < 0 && std::chrono::steady_clock::now() - start > seconds(10))
-            settled = game->residentKiB();
-        ASSERT_TRUE(game->running()) << game->standardError();
+        runFrames(1 + random() % 4);
+        if (round == rounds / 4)
+            settled = game->process().residentKiB();
     }
     for (std::size_t key = 0; key < keys.size(); ++key)
         if (down[key])
             flip(key);
 
-    const long after = game->residentKiB();
-    RecordProperty("resident_kib_at_10s", static_cast<int>(settled));
-    RecordProperty("resident_kib_at_60s", static_cast<int>(after));
+    const long after = game->process().residentKiB();
+    RecordProperty("resident_kib_settled", static_cast<int>(settled));
+    RecordProperty("resident_kib_after", static_cast<int>(after));
 #ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory fills up slowly, by design
     EXPECT_LE(after - settled, 256)
         << "resident memory grew from " << settled << " KiB to " << after << " KiB";
@@ -106,22 +101,21 @@ TEST_F(FaultTest, ResizedTheSceneIsStretchedAndPlayGoesOn)
         const sf::IntRect square(
             static_cast<int>(275 * scale) + 1, static_cast<int>(550 * scale) + 1,
             static_cast<int>(50 * scale) - 2, static_cast<int>(50 * scale) - 2);
-        EXPECT_TRUE(waitFor(
-            [&]
-            {
-                const sf::Image shown = x::grabWindow(window);
-                return shown.getSize() == sf::Vector2u(size.width, size.height) &&
-                       countPixels(shown, square, sf::Color::Green) == square.width * square.height;
-            }))
+        runFrames(2);
+        const sf::Image shown = x::grabWindow(window);
+        ASSERT_EQ(shown.getSize(), sf::Vector2u(size.width, size.height));
+        EXPECT_EQ(countPixels(shown, square, sf::Color::Green), square.width * square.height)
             << size.width << " by " << size.height;
     }
 
     // Back at its own size, the enemy still sweeps and the labels still read zero.
-    const Scene first = lookAt(window);
-    EXPECT_TRUE(waitFor([&] { return lookAt(window).enemyX != first.enemyX; }));
-    EXPECT_EQ(playerLabel.read(first.image), 0);
-    EXPECT_EQ(enemyLabel.read(first.image), 0);
-    x::focusWindow(window);
+    const Scene before = look();
+    runFrames();
+    const Scene after = look();
+    ASSERT_TRUE(before.enemyX);
+    EXPECT_EQ(after.enemyX, *before.enemyX + 5);
+    EXPECT_EQ(playerLabel.read(after.image), 0);
+    EXPECT_EQ(enemyLabel.read(after.image), 0);
     quitWithEscape();
 }
 } // namespace

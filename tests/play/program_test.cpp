@@ -1,6 +1,8 @@
-// The built game as a separate process: how it starts, what it shows without a usable font, and
-// how it ends.
+// The built game as a separate process on the real clock, with nothing preloaded: how it starts,
+// that it plays, what it shows without a usable font, and how it ends. These assert what happens,
+// never how fast: the play tests on the driven clock pin the speeds.
 #include "game_process.h"
+#include "scene.h"
 #include "test_util.h"
 #include "x_control.h"
 
@@ -8,9 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -104,8 +109,8 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
             shown = x::grabWindow(window);
             return countPixels(shown, sf::IntRect(275, 550, 50, 50), sf::Color::Green) == 2500;
         }));
-    const int greenLabel = countPixels(shown, sf::IntRect(0, 245, 40, 45), sf::Color::Green);
-    const int blueLabel = countPixels(shown, sf::IntRect(765, 245, 35, 45), sf::Color::Blue);
+    const int greenLabel = countPixels(shown, playerLabelArea, sf::Color::Green);
+    const int blueLabel = countPixels(shown, enemyLabelArea, sf::Color::Blue);
     if (usable)
     {
         EXPECT_GT(greenLabel, 20);
@@ -128,6 +133,64 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     // Each label loads its own font, so a bad file is reported twice, by SFML.
     EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
         << game.standardError();
+}
+
+TEST(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
+{
+    ScratchDirectory scratch;
+    GameProcess game(scratch.path());
+    const unsigned long window = game.waitForWindow();
+    ASSERT_NE(window, 0u) << game.standardError();
+    x::focusWindow(window);
+
+    Scene scene;
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            scene = lookAt(window);
+            return scene.playerX && scene.enemyX;
+        }))
+        << "no frame drawn";
+    const std::optional<int> enemyFirstSeenAt = scene.enemyX;
+    EXPECT_TRUE(waitFor([&] { return lookAt(window).enemyX != enemyFirstSeenAt; }))
+        << "the enemy stands still";
+
+    {
+        HeldKey right(XK_Right);
+        EXPECT_TRUE(waitFor(
+            [&]
+            {
+                scene = lookAt(window);
+                return scene.playerX && *scene.playerX > 275;
+            }))
+            << "Right does not move the square";
+    }
+    // Released, the square stays where it is; Space fires from its middle, upwards.
+    ASSERT_TRUE(waitFor(
+        [&]
+        {
+            const std::optional<int> before = scene.playerX;
+            scene = lookAt(window);
+            return scene.playerX && scene.playerX == before;
+        }));
+    const int column = *scene.playerX + 25;
+    {
+        HeldKey space(XK_space);
+        EXPECT_TRUE(waitFor(
+            [&]
+            {
+                const std::vector<sf::Vector2i> bullets = lookAt(window).bullets;
+                return std::any_of(bullets.begin(), bullets.end(),
+                                   [&](const sf::Vector2i& bullet)
+                                   { return bullet.x == column && bullet.y < 500; });
+            }))
+            << "no bullet climbs from the square";
+    }
+
+    HeldKey escape(XK_Escape);
+    int status = -1;
+    ASSERT_TRUE(game.waitForExit(status)) << "still running with Escape held";
+    EXPECT_EQ(status, 0) << game.standardError();
 }
 
 TEST(ProgramTest, CloseRequestEndsTheGameWithStatusZero)

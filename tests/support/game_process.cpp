@@ -17,10 +17,10 @@
 
 namespace
 {
-// Starts the program in the directory, with no input, output thrown away and standard error
-// written to a file.
+// Starts the program in the directory, with no input, output thrown away, standard error written
+// to a file, and the launch's environment and descriptor added.
 pid_t spawn(const std::string& executable, const std::string& workingDirectory,
-            const std::string& errorFile)
+            const std::string& errorFile, const GameLaunch& launch)
 {
     const pid_t child = fork();
     if (child < 0)
@@ -34,6 +34,10 @@ pid_t spawn(const std::string& executable, const std::string& workingDirectory,
         dup2(quiet, STDIN_FILENO);
         dup2(quiet, STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
+        for (const auto& [name, value] : launch.environment)
+            setenv(name.c_str(), value.c_str(), 1);
+        if (launch.keptDescriptor >= 0)
+            fcntl(launch.keptDescriptor, F_SETFD, 0);
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -77,9 +81,10 @@ std::string builtGame()
     return VARNHOLT_EXECUTABLE;
 }
 
-GameProcess::GameProcess(const std::string& workingDirectory, const std::string& executable) :
+GameProcess::GameProcess(const std::string& workingDirectory, const std::string& executable,
+                         const GameLaunch& launch) :
 errorFile(logs.path() + "/stderr.txt"),
-child(spawn(executable, workingDirectory, errorFile))
+child(spawn(executable, workingDirectory, errorFile, launch))
 {
 }
 

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Waits for a condition, checking it every few milliseconds; true when it came in time.
 bool waitFor(const std::function<bool()>& condition,
@@ -30,13 +32,21 @@ private:
 // The game built with these tests.
 std::string builtGame();
 
+// What a game process gets besides its working directory.
+struct GameLaunch
+{
+    std::vector<std::pair<std::string, std::string>> environment; // added to the test's own
+    int keptDescriptor = -1; // a descriptor of the test's that stays open in the game
+};
+
 // The game started as its own process, in a working directory of the test's choosing, with its
 // standard error kept in a file of its own.
 class GameProcess
 {
 public:
     explicit GameProcess(const std::string& workingDirectory,
-                         const std::string& executable = builtGame());
+                         const std::string& executable = builtGame(),
+                         const GameLaunch& launch = {});
     ~GameProcess(); // kills the game if it is still running
 
     GameProcess(const GameProcess&) = delete;

@@ -7,7 +7,6 @@
 #include <SFML/Graphics/Text.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -62,35 +61,12 @@ private:
 
 Scene lookAt(unsigned long window)
 {
-    const auto before = std::chrono::steady_clock::now();
-    const sf::Image image = x::grabWindow(window);
-    const auto taken = before + (std::chrono::steady_clock::now() - before) / 2;
-    Scene scene = readScene(image);
-    scene.when = taken;
-    return scene;
-}
-
-Scene freshLook(unsigned long window)
-{
-    const Scene first = lookAt(window);
-    const auto samePicture = [&](const Scene& scene)
-    {
-        const std::size_t bytes =
-            std::size_t{scene.image.getSize().x} * scene.image.getSize().y * 4;
-        return scene.image.getSize() == first.image.getSize() &&
-               std::memcmp(scene.image.getPixelsPtr(), first.image.getPixelsPtr(), bytes) == 0;
-    };
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-    Scene scene = lookAt(window);
-    while (samePicture(scene) && std::chrono::steady_clock::now() < deadline)
-        scene = lookAt(window);
-    return scene;
+    return readScene(x::grabWindow(window));
 }
 
 Scene readScene(const sf::Image& image)
 {
     Scene scene;
-    scene.when = std::chrono::steady_clock::now();
     scene.image = image;
     if (image.getSize() != sf::Vector2u(800, 600))
         return scene;
@@ -103,11 +79,6 @@ Scene readScene(const sf::Image& image)
             if (isRed(x, y) && !isRed(x - 1, y) && !isRed(x, y - 1))
                 scene.bullets.emplace_back(x, y);
     return scene;
-}
-
-double secondsBetween(const Scene& earlier, const Scene& later)
-{
-    return std::chrono::duration<double>(later.when - earlier.when).count();
 }
 
 LabelReader::LabelReader(sf::Color color, sf::Vector2f position) :

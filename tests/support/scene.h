@@ -3,9 +3,9 @@
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
-#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
@@ -13,26 +13,23 @@
 // What a player sees in one picture of the game's 800 by 600 window, read from its pixels alone.
 struct Scene
 {
-    std::chrono::steady_clock::time_point when; // when the picture was taken
-    std::optional<int> playerX;                 // the green square's left edge, on its row
-    std::optional<int> enemyX;                  // the blue square's left edge, on the top row
-    std::vector<sf::Vector2i> bullets;          // top-left corners of the red bullets in view
+    std::optional<int> playerX;        // the green square's left edge, on its row
+    std::optional<int> enemyX;         // the blue square's left edge, on the top row
+    std::vector<sf::Vector2i> bullets; // top-left corners of the red bullets in view
     sf::Image image;
 };
+
+// Where the game puts its score labels, and the area around each that its digits fall in.
+inline const sf::Vector2f playerLabelPosition(0.f, 250.f);
+inline const sf::Vector2f enemyLabelPosition(770.f, 250.f);
+inline const sf::IntRect playerLabelArea(0, 245, 40, 45);
+inline const sf::IntRect enemyLabelArea(765, 245, 35, 45);
 
 // Takes a picture of the window and reads it.
 Scene lookAt(unsigned long window);
 
-// Looks until the window shows a frame it did not show at the first look, so that the picture is
-// no older than the time between two looks, however long the game's frames take on a busy
-// machine. Gives up after half a second and returns the last look.
-Scene freshLook(unsigned long window);
-
 // Reads a picture of the window.
 Scene readScene(const sf::Image& image);
-
-// Seconds between two pictures.
-double secondsBetween(const Scene& earlier, const Scene& later);
 
 // Reads a score label by drawing the numbers 0 to `highest` as the game draws its labels, with
 // the font in the current directory, and comparing them with the picture. Returns the number

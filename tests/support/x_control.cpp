@@ -57,6 +57,12 @@ void moveMouse(int x, int y)
     XSync(display(), False);
 }
 
+void movePointerInto(unsigned long window, int x, int y)
+{
+    XWarpPointer(display(), 0, window, 0, 0, 0, 0, x, y);
+    XSync(display(), False);
+}
+
 void sendCloseRequest(unsigned long window)
 {
     XEvent event{};

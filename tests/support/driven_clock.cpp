@@ -1,0 +1,213 @@
+// The game's time in a test's hands, for the unmodified game: preloaded (LD_PRELOAD), this library
+// answers SFML's clock with a time that stands still between frames and moves, when a frame is
+// presented, by a step the test chose. After a frame it can also hold the game, before the game
+// takes its next events, until the test lets it run more frames. So a test can press keys, look
+// at the window and know exactly which frame it sees.
+//
+// VARNHOLT_DRIVEN_CLOCK names a stream socket inherited from the test (DrivenGame, in
+// driven_game.h). After each run of frames the library writes the number of the frame just
+// presented, as a FrameReport, and reads a FrameCommand that starts the next run. A game started
+// without the variable runs on the real clock as if nothing were preloaded.
+//
+// Only SFML sees this time: calls to clock_gettime made from SFML's system library, or from the
+// game's program itself when SFML is linked into it, which is where sf::Clock reads the time.
+// The OpenGL driver's threads and everything else keep the real clock.
+#include "driven_clock_protocol.h"
+
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+using ClockGetTime = int (*)(clockid_t, timespec*);
+using SwapBuffers = void (*)(Display*, GLXDrawable);
+
+template <typename Function> Function realFunction(const char* name)
+{
+    // dlsym hands back a plain object pointer; POSIX makes it callable.
+    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+// The address ranges of the code that asks for SFML's time.
+class ClockReaders
+{
+public:
+    ClockReaders() { dl_iterate_phdr(&ClockReaders::add, this); }
+
+    [[nodiscard]] bool contain(const void* address) const
+    {
+        const auto at = reinterpret_cast<std::uintptr_t>(address);
+        for (const auto& [begin, end] : ranges)
+            if (at >= begin && at < end)
+                return true;
+        return false;
+    }
+
+private:
+    static int add(dl_phdr_info* info, std::size_t, void* data)
+    {
+        auto& readers = *static_cast<ClockReaders*>(data);
+        // The first object is the program itself; the others are named by their paths.
+        const bool program = readers.objects++ == 0;
+        const bool sfmlSystem =
+            info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "libsfml-system") != nullptr;
+        if (program || sfmlSystem)
+        {
+            for (int i = 0; i < info->dlpi_phnum; ++i)
+            {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                if (segment.p_type == PT_LOAD && (segment.p_flags & PF_X) != 0)
+                {
+                    const std::uintptr_t begin = info->dlpi_addr + segment.p_vaddr;
+                    readers.ranges.emplace_back(begin, begin + segment.p_memsz);
+                }
+            }
+        }
+        return 0;
+    }
+
+    int objects = 0;
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
+};
+
+class DrivenClock
+{
+public:
+    DrivenClock()
+    {
+        const char* named = std::getenv("VARNHOLT_DRIVEN_CLOCK");
+        if (named == nullptr)
+            return;
+        socket = std::atoi(named);
+        timespec start{};
+        realClockGetTime(CLOCK_MONOTONIC, &start);
+        now = std::int64_t{start.tv_sec} * 1'000'000'000 + start.tv_nsec;
+    }
+
+    [[nodiscard]] bool driven() const { return socket >= 0; }
+
+    // What SFML's clock reads.
+    [[nodiscard]] timespec time() const
+    {
+        const std::int64_t nanoseconds = now.load();
+        timespec value{};
+        value.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
+        value.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+        return value;
+    }
+
+    // A frame is on the server: perhaps hold until the test starts the next run, then move the
+    // time on by the next frame's step.
+    void framePresented(Display* display)
+    {
+        ++frames;
+        if (--framesLeft == 0)
+        {
+            const FrameReport report{frames};
+            FrameCommand command{};
+            if (!sendAll(&report, sizeof report) || !receiveAll(&command, sizeof command))
+            {
+                // The test is gone: run on freely, a step at a time, until something ends us.
+                command = FrameCommand{~std::uint64_t{0}, step};
+            }
+            framesLeft = command.frames;
+            step = command.stepNanoseconds;
+            // Whatever the test did to the server while the game was held (keys, a close
+            // request) reaches the game's queue before the game polls again.
+            XSync(display, False);
+        }
+        now += step;
+    }
+
+    const ClockGetTime realClockGetTime = realFunction<ClockGetTime>("clock_gettime");
+    const SwapBuffers realSwapBuffers = realFunction<SwapBuffers>("glXSwapBuffers");
+
+private:
+    bool sendAll(const void* data, std::size_t size) const
+    {
+        const auto* bytes = static_cast<const char*>(data);
+        while (size > 0)
+        {
+            const ssize_t sent = send(socket, bytes, size, MSG_NOSIGNAL);
+            if (sent < 0 && errno == EINTR)
+                continue;
+            if (sent <= 0)
+                return false;
+            bytes += sent;
+            size -= static_cast<std::size_t>(sent);
+        }
+        return true;
+    }
+
+    bool receiveAll(void* data, std::size_t size) const
+    {
+        auto* bytes = static_cast<char*>(data);
+        while (size > 0)
+        {
+            const ssize_t received = recv(socket, bytes, size, 0);
+            if (received < 0 && errno == EINTR)
+                continue;
+            if (received <= 0)
+                return false;
+            bytes += received;
+            size -= static_cast<std::size_t>(received);
+        }
+        return true;
+    }
+
+    int socket = -1;
+    std::atomic<std::int64_t> now{0};
+    std::uint64_t frames = 0;
+    std::uint64_t framesLeft = 1; // hold after the first frame
+    std::int64_t step = 0;
+};
+
+DrivenClock& drivenClock()
+{
+    static DrivenClock clock;
+    return clock;
+}
+} // namespace
+
+// Named as in <time.h> and <GL/glx.h>: these take the place of the C library's and the OpenGL
+// driver's functions in the game.
+extern "C" int clock_gettime(clockid_t id, timespec* value)
+{
+    DrivenClock& clock = drivenClock();
+    if (clock.driven() && id == CLOCK_MONOTONIC)
+    {
+        static const ClockReaders readers;
+        if (readers.contain(__builtin_return_address(0)))
+        {
+            *value = clock.time();
+            return 0;
+        }
+    }
+    return clock.realClockGetTime(id, value);
+}
+
+extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
+{
+    DrivenClock& clock = drivenClock();
+    clock.realSwapBuffers(display, drawable);
+    if (clock.driven())
+    {
+        // The frame is on the server before the test looks at it.
+        XSync(display, False);
+        clock.framePresented(display);
+    }
+}

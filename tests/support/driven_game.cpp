@@ -1,0 +1,115 @@
+#include "driven_game.h"
+
+#include "driven_clock_protocol.h"
+#include "x_control.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace
+{
+// Long enough for a first frame under the sanitizers on a busy machine; a game that takes
+// longer has hung.
+constexpr int reportTimeoutMilliseconds = 60'000;
+
+// Reads exactly size bytes; false at the end of the stream, which is the game ending.
+bool receiveAll(int socket, void* data, std::size_t size)
+{
+    auto* bytes = static_cast<char*>(data);
+    while (size > 0)
+    {
+        const ssize_t received = recv(socket, bytes, size, 0);
+        if (received < 0 && errno == EINTR)
+            continue;
+        if (received <= 0)
+            return false;
+        bytes += received;
+        size -= static_cast<std::size_t>(received);
+    }
+    return true;
+}
+} // namespace
+
+const sf::Time DrivenGame::frameTime = sf::milliseconds(10);
+
+DrivenGame::DrivenGame(const std::string& workingDirectory)
+{
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+        throw std::runtime_error("cannot make a socket pair for the driven clock");
+    socket = ends[0];
+
+    GameLaunch launch;
+    launch.environment = {{"LD_PRELOAD", VARNHOLT_DRIVEN_CLOCK},
+                          {"VARNHOLT_DRIVEN_CLOCK", std::to_string(ends[1])},
+                          // Under AddressSanitizer the preloaded library comes before its runtime.
+                          {"ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0"}};
+    launch.keptDescriptor = ends[1];
+    game = std::make_unique<GameProcess>(workingDirectory, builtGame(), launch);
+    close(ends[1]);
+
+    if (!awaitReport(1))
+        throw std::runtime_error("the game did not present its first frame: " +
+                                 game->standardError());
+    gameWindow = x::findWindow("Varnholt");
+    if (gameWindow == 0)
+        throw std::runtime_error("the game presented a frame but has no window");
+}
+
+DrivenGame::~DrivenGame()
+{
+    game.reset(); // killed first, so that it does not run on freely once the socket closes
+    close(socket);
+}
+
+bool DrivenGame::run(std::uint64_t frames, sf::Time each)
+{
+    const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
+    // The key presses and other requests of the test are on the server before the game goes on.
+    x::sync();
+    if (send(socket, &command, sizeof command, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof command))
+        return false;
+    return awaitReport(presented + frames);
+}
+
+bool DrivenGame::awaitReport(std::uint64_t expected)
+{
+    pollfd ready{socket, POLLIN, 0};
+    int polled = 0;
+    do
+        polled = poll(&ready, 1, reportTimeoutMilliseconds);
+    while (polled < 0 && errno == EINTR);
+    if (polled == 0)
+    {
+        ADD_FAILURE() << "the game did not present frame " << expected << " in time";
+        return false;
+    }
+
+    FrameReport report{};
+    if (!receiveAll(socket, &report, sizeof report))
+        return false;
+    EXPECT_EQ(report.frame, expected) << "frames presented";
+    presented = report.frame;
+    return true;
+}
+
+std::uint64_t DrivenGame::frame() const
+{
+    return presented;
+}
+
+unsigned long DrivenGame::window() const
+{
+    return gameWindow;
+}
+
+GameProcess& DrivenGame::process()
+{
+    return *game;
+}

@@ -1,0 +1,55 @@
+#ifndef VARNHOLT_TESTS_DRIVEN_GAME_H
+#define VARNHOLT_TESTS_DRIVEN_GAME_H
+
+#include "game_process.h"
+
+#include <SFML/System/Time.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The built game on a clock the test drives: the driven clock (driven_clock.cpp) is preloaded
+// into the unmodified game, SFML's time moves only by the frame times the test chooses, and the
+// game holds after each run of frames until the test starts the next. Between runs the test can
+// press keys and look at the window, and it knows which frame it sees: the game's frame clock has
+// moved by exactly the frame times given, and its events and key state are those the test left on
+// the server before the run.
+class DrivenGame
+{
+public:
+    // The frame time when a test names none: 10 ms, so that every speed is a whole or half number
+    // of pixels a frame.
+    static const sf::Time frameTime;
+
+    // Starts the game in the directory and waits until it holds after its first frame, whose
+    // frame time is zero: its clocks have not moved since the game was built.
+    explicit DrivenGame(const std::string& workingDirectory);
+    ~DrivenGame();
+
+    DrivenGame(const DrivenGame&) = delete;
+    DrivenGame& operator=(const DrivenGame&) = delete;
+
+    // Lets the game run this many more frames, each with this frame time, and waits until it
+    // presents the last of them and holds. False when the game ended instead (or did not present
+    // in time: a failure says so).
+    bool run(std::uint64_t frames = 1, sf::Time each = frameTime);
+
+    // Frames presented so far; the game holds after this one.
+    [[nodiscard]] std::uint64_t frame() const;
+
+    // The game's window on the screen.
+    [[nodiscard]] unsigned long window() const;
+
+    GameProcess& process();
+
+private:
+    bool awaitReport(std::uint64_t expected);
+
+    int socket = -1;
+    std::unique_ptr<GameProcess> game;
+    std::uint64_t presented = 0;
+    unsigned long gameWindow = 0;
+};
+
+#endif
