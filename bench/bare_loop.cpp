@@ -1,5 +1,7 @@
 // The floor under the game's frame rate: the same window, polled, cleared and presented exactly
 // as the game does it, with nothing drawn and nothing updated.
+#include "window_settings.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
@@ -7,8 +9,7 @@
 
 int main()
 {
-    sf::RenderWindow window(sf::VideoMode(800, 600, 32), "Varnholt", sf::Style::Default,
-                            sf::ContextSettings(0, 0, 0, 2, 0));
+    sf::RenderWindow window(windowMode(), "Varnholt", windowStyle, windowContext());
     window.setMouseCursorVisible(false);
 
     sf::Event lastEvent{};

@@ -2,6 +2,7 @@
 // bullets in flight. Runs on a private virtual X server, like the tests.
 #include "game.h"
 #include "virtual_display.h"
+#include "window_settings.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -44,8 +45,7 @@ namespace
 {
 sf::RenderWindow& window()
 {
-    static sf::RenderWindow shared(sf::VideoMode(800, 600, 32), "Varnholt", sf::Style::Default,
-                                   sf::ContextSettings(0, 0, 0, 2, 0));
+    static sf::RenderWindow shared(windowMode(), "Varnholt", windowStyle, windowContext());
     return shared;
 }
 

@@ -1,12 +1,11 @@
 #include "game.h"
+#include "window_settings.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 
 int main()
 {
-    // No depth, stencil or antialiasing: the scene is flat rectangles and text.
-    sf::RenderWindow window(sf::VideoMode(800, 600, 32), "Varnholt", sf::Style::Default,
-                            sf::ContextSettings(0, 0, 0, 2, 0));
+    sf::RenderWindow window(windowMode(), "Varnholt", windowStyle, windowContext());
     window.setMouseCursorVisible(false);
 
     Game game(window);

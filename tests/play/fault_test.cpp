@@ -101,7 +101,7 @@ TEST_F(FaultTest, ResizedTheSceneIsStretchedAndPlayGoesOn)
         const sf::IntRect square(
             static_cast<int>(275 * scale) + 1, static_cast<int>(550 * scale) + 1,
             static_cast<int>(50 * scale) - 2, static_cast<int>(50 * scale) - 2);
-        runFrames(2);
+        runFrames();
         const sf::Image shown = x::grabWindow(window);
         ASSERT_EQ(shown.getSize(), sf::Vector2u(size.width, size.height));
         EXPECT_EQ(countPixels(shown, square, sf::Color::Green), square.width * square.height)

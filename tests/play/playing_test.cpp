@@ -42,9 +42,9 @@ std::vector<int> bulletsInColumn(const Scene& scene, int x)
 
 // ---- The scene at the start ------------------------------------------------------------------
 
-using StartTest = PlayFixture;
+using SceneTest = PlayFixture;
 
-TEST_F(StartTest, FirstFrameHasBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhere)
+TEST_F(SceneTest, FirstFrameHasBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhere)
 {
     const Scene scene = look();
     ASSERT_EQ(scene.image.getSize(), sf::Vector2u(800, 600));
@@ -76,18 +76,18 @@ struct ArrowCase : NamedCase
     int leftRest;
 };
 
-class ArrowTest : public PlayFixture, public ::testing::WithParamInterface<ArrowCase>
+class ArrowKeyTest : public PlayFixture, public ::testing::WithParamInterface<ArrowCase>
 {
 };
 
 // From 275, 10-pixel steps pass 750 at 755 and 0 at -5; 25-pixel steps land on each bound
 // exactly, where the square may still move, and so come to rest a whole step beyond it.
-INSTANTIATE_TEST_SUITE_P(FrameTimes, ArrowTest,
+INSTANTIATE_TEST_SUITE_P(FrameTimes, ArrowKeyTest,
                          ::testing::Values(ArrowCase{{"TenMilliseconds"}, 10, 755, -5},
                                            ArrowCase{{"TwentyFiveMilliseconds"}, 25, 775, -25}),
                          CaseName());
 
-TEST_P(ArrowTest, ArrowsMoveTheSquare1000PixelsASecondUntilItIsPastABound)
+TEST_P(ArrowKeyTest, ArrowsMoveTheSquare1000PixelsASecondUntilItIsPastABound)
 {
     const int step = GetParam().milliseconds; // pixels a frame at 1000 pixels a second
     const sf::Time frameTime = sf::milliseconds(step);
@@ -98,7 +98,8 @@ TEST_P(ArrowTest, ArrowsMoveTheSquare1000PixelsASecondUntilItIsPastABound)
         int rest;
     };
     int x = 275;
-    for (const Way way : {Way{XK_Right, 1, GetParam().rightRest}, Way{XK_Left, -1, GetParam().leftRest}})
+    for (const Way way :
+         {Way{XK_Right, 1, GetParam().rightRest}, Way{XK_Left, -1, GetParam().leftRest}})
     {
         HeldKey arrow(way.key);
         // Every frame a step, until the step that took it past the bound; then it stays.
@@ -125,9 +126,9 @@ TEST_P(ArrowTest, ArrowsMoveTheSquare1000PixelsASecondUntilItIsPastABound)
 
 // ---- Space -----------------------------------------------------------------------------------
 
-using SpaceTest = PlayFixture;
+using SpaceKeyTest = PlayFixture;
 
-TEST_F(SpaceTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopReachesMinus15)
+TEST_F(SpaceKeyTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopReachesMinus15)
 {
     // Fired in frame 2 from the resting square's top edge, 25 pixels in, and moved once before
     // it is first drawn: in frame k its top edge is at 550 - 5 (k - 1).
@@ -162,7 +163,7 @@ TEST_F(SpaceTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopReache
     quitWithEscape();
 }
 
-TEST_F(SpaceTest, APressAndReleaseBetweenTwoFramesFiresNothing)
+TEST_F(SpaceKeyTest, APressAndReleaseBetweenTwoFramesFiresNothing)
 {
     x::pressKey(XK_space);
     x::releaseKey(XK_space);
@@ -173,7 +174,7 @@ TEST_F(SpaceTest, APressAndReleaseBetweenTwoFramesFiresNothing)
 
 // ---- The enemy -------------------------------------------------------------------------------
 
-using EnemyTest = PlayFixture;
+using EnemySweepTest = PlayFixture;
 
 // Where the enemy stands in frame k: from 375 in frame 1 it moves 5 pixels a frame, turns on
 // reaching 750 in frame 76 and 0 in frame 226.
@@ -184,7 +185,7 @@ int sweepAt(int frame)
     return lap <= 750 ? lap : 1500 - lap;
 }
 
-TEST_F(EnemyTest, SweepsFivePixelsAFrameAndTurnsOnTheFirstFrameAtEachEdge)
+TEST_F(EnemySweepTest, SweepsFivePixelsAFrameAndTurnsOnTheFirstFrameAtEachEdge)
 {
     ASSERT_EQ(look().enemyX, 375);
     for (int frame = 2; frame <= 240; ++frame)
@@ -197,7 +198,7 @@ TEST_F(EnemyTest, SweepsFivePixelsAFrameAndTurnsOnTheFirstFrameAtEachEdge)
     quitWithEscape();
 }
 
-TEST_F(EnemyTest, FiresEvery50FramesFromItsTopEdgeAndItsBulletsFall2AndAHalfPixelsAFrame)
+TEST_F(EnemySweepTest, FiresEvery50FramesFromItsTopEdgeAndItsBulletsFall2AndAHalfPixelsAFrame)
 {
     // Nothing until the fire clock shows half a second, in frame 51.
     runFrames(50 - 1);
@@ -229,9 +230,9 @@ TEST_F(EnemyTest, FiresEvery50FramesFromItsTopEdgeAndItsBulletsFall2AndAHalfPixe
 
 // ---- Hits ------------------------------------------------------------------------------------
 
-using HitTest = PlayFixture;
+using ScoringTest = PlayFixture;
 
-TEST_F(HitTest, EachSidesHitRemovesTheBulletAndShowsOnItsLabelTheNextFrame)
+TEST_F(ScoringTest, EachSidesHitRemovesTheBulletAndShowsOnItsLabelTheNextFrame)
 {
     // Fired in frame 67 from 300, the bullet's top edge reaches the enemy's bottom edge in frame
     // 166, when the enemy, on its way back, stands at 300.

@@ -73,7 +73,8 @@ bool DrivenGame::run(std::uint64_t frames, sf::Time each)
     const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
     // The key presses and other requests of the test are on the server before the game goes on.
     x::sync();
-    if (send(socket, &command, sizeof command, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof command))
+    if (send(socket, &command, sizeof command, MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(sizeof command))
         return false;
     return awaitReport(presented + frames);
 }

@@ -16,8 +16,8 @@ void PlayFixture::SetUp()
 
 void PlayFixture::runFrames(std::uint64_t frames, sf::Time each)
 {
-    ASSERT_TRUE(game->run(frames, each)) << "the game ended at frame " << game->frame() << ": "
-                                         << game->process().standardError();
+    ASSERT_TRUE(game->run(frames, each))
+        << "the game ended at frame " << game->frame() << ": " << game->process().standardError();
 }
 
 Scene PlayFixture::look() const

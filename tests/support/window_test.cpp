@@ -1,6 +1,7 @@
 #include "window_test.h"
 
 #include "game_process.h"
+#include "window_settings.h"
 #include "x_control.h"
 
 #include <SFML/Graphics/Texture.hpp>
@@ -9,8 +10,7 @@
 #include <thread>
 
 WindowTest::WindowTest() :
-window(sf::VideoMode(800, 600, 32), "Varnholt test", sf::Style::Default,
-       sf::ContextSettings(0, 0, 0, 2, 0))
+window(windowMode(), "Varnholt test", windowStyle, windowContext())
 {
     window.setMouseCursorVisible(false);
     drainEvents();

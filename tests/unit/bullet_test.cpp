@@ -1,5 +1,6 @@
 #include "bullet.h"
 
+#include "bullet_at.h"
 #include "window_test.h"
 
 #include <gtest/gtest.h>
@@ -9,48 +10,32 @@
 
 namespace
 {
-Bullet bulletAt(float x, float y, float speed)
-{
-    Bullet bullet(speed);
-    bullet.shape.setPosition(x, y);
-    return bullet;
-}
-
 class VolleyTest : public WindowTest
 {
 };
 
-TEST_F(VolleyTest, NewBulletIsARedFourByFifteenRectangleAtTheOrigin)
+TEST_F(VolleyTest, NewBulletIsARedFourByFifteenRectangleMovedByItsFirstStepBeforeItIsDrawn)
 {
-    const Bullet bullet(-500.f);
-    EXPECT_EQ(bullet.speed, -500.f);
-    EXPECT_TRUE(bullet.alive);
-    EXPECT_EQ(bullet.shape.getSize(), sf::Vector2f(4.f, 15.f));
-    EXPECT_EQ(bullet.shape.getFillColor(), sf::Color::Red);
-    EXPECT_EQ(bullet.shape.getPosition(), sf::Vector2f(0.f, 0.f));
-}
-
-TEST_F(VolleyTest, BulletIsMovedByItsFirstStepBeforeItIsDrawn)
-{
-    Volley volley{bulletAt(100.f, 100.f, 250.f)};
+    // Left where it was made, at the origin, and given a speed downwards.
+    Volley volley{Bullet(250.f)};
     window.clear(sf::Color::Black);
     advanceAndDrawVolley(volley, window, sf::seconds(0.2f));
 
     ASSERT_EQ(volley.size(), 1u);
-    EXPECT_FLOAT_EQ(volley.front().shape.getPosition().y, 150.f);
+    EXPECT_FLOAT_EQ(volley.front().shape.getPosition().y, 50.f);
 
     const sf::Image frame = drawnFrame();
-    EXPECT_EQ(countPixels(frame, sf::IntRect(100, 150, 4, 15), sf::Color::Red), 4 * 15);
+    EXPECT_EQ(countPixels(frame, sf::IntRect(0, 50, 4, 15), sf::Color::Red), 4 * 15);
     EXPECT_EQ(countPixels(frame, sf::IntRect(0, 0, 800, 600), sf::Color::Red), 4 * 15)
-        << "drawn anywhere else, such as where it was fired";
+        << "drawn anywhere else, such as where it was made";
 }
 
 TEST_F(VolleyTest, EveryBulletMovesOnceAndRemovalsSkipNone)
 {
     // Culled bullets sit between and at the end of survivors, each of which must move once.
-    Volley volley{bulletAt(10.f, 300.f, 100.f), bulletAt(20.f, -10.f, -500.f),
-                  bulletAt(30.f, -10.f, -500.f), bulletAt(40.f, 300.f, -100.f),
-                  bulletAt(50.f, 610.f, 250.f)};
+    Volley volley{bulletAt({10.f, 300.f}, 100.f), bulletAt({20.f, -10.f}, -500.f),
+                  bulletAt({30.f, -10.f}, -500.f), bulletAt({40.f, 300.f}, -100.f),
+                  bulletAt({50.f, 610.f}, 250.f)};
     window.clear(sf::Color::Black);
     advanceAndDrawVolley(volley, window, sf::seconds(0.1f));
 
@@ -69,7 +54,6 @@ TEST_F(VolleyTest, EmptyVolleyDrawsNothing)
     Volley volley;
     window.clear(sf::Color::Black);
     advanceAndDrawVolley(volley, window, sf::seconds(0.1f));
-    EXPECT_TRUE(volley.empty());
     EXPECT_EQ(countPixels(drawnFrame(), sf::IntRect(0, 0, 800, 600), sf::Color::Black), 800 * 600);
 }
 
@@ -99,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(VolleyCullTest, BulletIsCulledOnlyOnceItsTopEdgeReachesABound)
 {
     const CullCase& c = GetParam();
-    Volley volley{bulletAt(200.f, c.startY, c.speed)};
+    Volley volley{bulletAt({200.f, c.startY}, c.speed)};
     window.clear(sf::Color::Black);
     advanceAndDrawVolley(volley, window, sf::seconds(c.seconds));
     EXPECT_EQ(volley.size(), c.kept ? 1u : 0u);

@@ -20,8 +20,6 @@ protected:
 
 TEST_F(EnemyTest, StartsAsABlueSquareOnTheTopEdgeAndDrawsItsLabelInBlueOnTheRight)
 {
-    EXPECT_EQ(enemy.square.getPosition(), sf::Vector2f(375.f, 0.f));
-    EXPECT_EQ(enemy.square.getSize(), sf::Vector2f(50.f, 50.f));
     EXPECT_EQ(enemy.hitCount, 0);
 
     enemy.update(fireClock, sf::Time::Zero);
@@ -30,6 +28,8 @@ TEST_F(EnemyTest, StartsAsABlueSquareOnTheTopEdgeAndDrawsItsLabelInBlueOnTheRigh
     const sf::Image frame = drawnFrame();
 
     EXPECT_EQ(countPixels(frame, sf::IntRect(375, 0, 50, 50), sf::Color::Blue), 50 * 50);
+    EXPECT_EQ(countPixels(frame, sf::IntRect(0, 0, 800, 200), sf::Color::Blue), 50 * 50)
+        << "the square alone, above the label";
     EXPECT_GT(countPixels(frame, sf::IntRect(770, 250, 30, 40), sf::Color::Blue), 20) << "label";
     EXPECT_EQ(enemy.label.text().getString(), "0");
     EXPECT_EQ(enemy.label.text().getPosition(), sf::Vector2f(770.f, 250.f));

@@ -19,17 +19,10 @@ protected:
     Player player{window, lastEvent};
 };
 
-TEST_F(PlayerTest, StartsAsAGreenSquareAtTheBottomWithNoShotsAndNoHits)
+TEST_F(PlayerTest, StartsAtTheBottomAndDrawsItsSquareOverItsBulletsAndItsLabelInGreenOnTheLeft)
 {
-    EXPECT_EQ(player.square.getPosition(), sf::Vector2f(275.f, 550.f));
-    EXPECT_EQ(player.square.getSize(), sf::Vector2f(50.f, 50.f));
-    EXPECT_EQ(player.square.getFillColor(), sf::Color::Green);
     EXPECT_TRUE(player.volley.empty());
     EXPECT_EQ(player.hitCount, 0);
-}
-
-TEST_F(PlayerTest, DrawsItsSquareOverItsOwnBulletsAndItsLabelInGreenOnTheLeft)
-{
     Bullet inside(-500.f);
     inside.shape.setPosition(300.f, 540.f); // straddles the square's top edge
     player.volley.push_back(inside);
@@ -42,6 +35,8 @@ TEST_F(PlayerTest, DrawsItsSquareOverItsOwnBulletsAndItsLabelInGreenOnTheLeft)
     EXPECT_EQ(frame.getPixel(301, 545), sf::Color::Red) << "above the square";
     EXPECT_EQ(frame.getPixel(301, 552), sf::Color::Green) << "under the square";
     EXPECT_EQ(countPixels(frame, sf::IntRect(275, 550, 50, 50), sf::Color::Green), 50 * 50);
+    EXPECT_EQ(countPixels(frame, sf::IntRect(0, 300, 800, 300), sf::Color::Green), 50 * 50)
+        << "the square alone, below the label";
     EXPECT_GT(countPixels(frame, sf::IntRect(0, 250, 30, 40), sf::Color::Green), 20) << "label";
     EXPECT_EQ(player.label.text().getString(), "0");
     EXPECT_EQ(player.label.text().getPosition(), sf::Vector2f(0.f, 250.f));

@@ -1,0 +1,32 @@
+#ifndef VARNHOLT_WINDOW_SETTINGS_H
+#define VARNHOLT_WINDOW_SETTINGS_H
+
+#include <SFML/Window/ContextSettings.hpp>
+#include <SFML/Window/VideoMode.hpp>
+#include <SFML/Window/WindowStyle.hpp>
+
+// The window the game plays in, as main opens it; the tests and benchmarks open theirs alike.
+
+// 800 by 600 pixels at 32 bits per pixel.
+inline sf::VideoMode windowMode()
+{
+    return sf::VideoMode(800, 600, 32);
+}
+
+// SFML's default frame: title bar, close button and resizable border.
+constexpr sf::Uint32 windowStyle = sf::Style::Default;
+
+// An OpenGL 2.0 context without depth, stencil or antialiasing: the scene is flat rectangles and
+// text.
+inline sf::ContextSettings windowContext()
+{
+    sf::ContextSettings settings;
+    settings.depthBits = 0;
+    settings.stencilBits = 0;
+    settings.antialiasingLevel = 0;
+    settings.majorVersion = 2;
+    settings.minorVersion = 0;
+    return settings;
+}
+
+#endif
