@@ -83,12 +83,12 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(ArialTtf, FontFileTest,
-                         ::testing::Values(FontCase{"Usable", Font::Usable},
-                                           FontCase{"Missing", Font::Missing},
-                                           FontCase{"Empty", Font::Empty},
-                                           FontCase{"Garbage", Font::Garbage},
-                                           FontCase{"Truncated", Font::Truncated},
-                                           FontCase{"Directory", Font::Directory}),
+                         ::testing::Values(FontCase{{"Usable"}, Font::Usable},
+                                           FontCase{{"Missing"}, Font::Missing},
+                                           FontCase{{"Empty"}, Font::Empty},
+                                           FontCase{{"Garbage"}, Font::Garbage},
+                                           FontCase{{"Truncated"}, Font::Truncated},
+                                           FontCase{{"Directory"}, Font::Directory}),
                          CaseName());
 
 TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero)

@@ -72,12 +72,12 @@ class VolleyCullTest : public WindowTest, public ::testing::WithParamInterface<C
 // Steps of a quarter second from these starts land exactly where the names say.
 INSTANTIATE_TEST_SUITE_P(
     Bounds, VolleyCullTest,
-    ::testing::Values(CullCase{"TopEdgeOnMinus15", 110.f, -500.f, 0.25f, false},
-                      CullCase{"TopEdgeJustBelowMinus15", 110.5f, -500.f, 0.25f, true},
-                      CullCase{"TopEdgeOn615", 490.f, 500.f, 0.25f, false},
-                      CullCase{"TopEdgeJustAbove615", 489.5f, 500.f, 0.25f, true},
-                      CullCase{"EnemyShotCrossingTheBottom", 600.f, 250.f, 0.25f, false},
-                      CullCase{"AlreadyOutButMovingBackIn", -20.f, 250.f, 0.25f, true}),
+    ::testing::Values(CullCase{{"TopEdgeOnMinus15"}, 110.f, -500.f, 0.25f, false},
+                      CullCase{{"TopEdgeJustBelowMinus15"}, 110.5f, -500.f, 0.25f, true},
+                      CullCase{{"TopEdgeOn615"}, 490.f, 500.f, 0.25f, false},
+                      CullCase{{"TopEdgeJustAbove615"}, 489.5f, 500.f, 0.25f, true},
+                      CullCase{{"EnemyShotCrossingTheBottom"}, 600.f, 250.f, 0.25f, false},
+                      CullCase{{"AlreadyOutButMovingBackIn"}, -20.f, 250.f, 0.25f, true}),
     CaseName());
 
 TEST_P(VolleyCullTest, BulletIsCulledOnlyOnceItsTopEdgeReachesABound)

@@ -55,15 +55,17 @@ class EnemyPatrolTest : public EnemyTest, public ::testing::WithParamInterface<P
 
 INSTANTIATE_TEST_SUITE_P(
     Sweep, EnemyPatrolTest,
-    ::testing::Values(PatrolCase{"StartsRightwardsAt500PixelsPerSecond", {{stay, 0.1f, 425.f}}},
-                      PatrolCase{"TurnsAtExactly750", {{750.f, 0.1f, 700.f}, {stay, 0.1f, 650.f}}},
-                      PatrolCase{"CrossesTheRightEdgeByAStepThenTurns",
-                                 {{749.f, 0.1f, 799.f}, {stay, 0.1f, 749.f}}},
-                      PatrolCase{"TurnsAtExactly0", {{750.f, 0.1f, 700.f}, {0.f, 0.1f, 50.f}}},
-                      PatrolCase{"CrossesTheLeftEdgeByAStepThenTurns",
-                                 {{750.f, 0.1f, 700.f}, {1.f, 0.1f, -49.f}, {stay, 0.1f, 1.f}}},
-                      PatrolCase{"LongFrameCarriesItFarPastTheEdge",
-                                 {{700.f, 2.f, 1700.f}, {stay, 0.1f, 1650.f}}}),
+    ::testing::Values(
+        PatrolCase{{"StartsRightwardsAt500PixelsPerSecond"}, {{stay, 0.1f, 425.f}}},
+        PatrolCase{{"TurnsAtExactly750"}, {{750.f, 0.1f, 700.f}, {stay, 0.1f, 650.f}}},
+        PatrolCase{{"CrossesTheRightEdgeByAStepThenTurns"},
+                   {{749.f, 0.1f, 799.f}, {stay, 0.1f, 749.f}}},
+        PatrolCase{{"TurnsAtExactly0"}, {{750.f, 0.1f, 700.f}, {0.f, 0.1f, 50.f}}},
+        PatrolCase{{"CrossesTheLeftEdgeByAStepThenTurns"},
+                   {{750.f, 0.1f, 700.f}, {1.f, 0.1f, -49.f}, {stay, 0.1f, 1.f}}},
+        // Turned, it stays turned while it is still past the edge.
+        PatrolCase{"LongFrameCarriesItFarPastTheEdge",
+                   {{700.f, 2.f, 1700.f}, {stay, 0.1f, 1650.f}, {stay, 0.1f, 1600.f}}}),
     CaseName());
 
 TEST_P(EnemyPatrolTest, SweepsAndTurnsOnlyOnceAnEdgeIsReached)

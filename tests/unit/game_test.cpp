@@ -47,14 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(Side::Player, Side::Enemy),
         ::testing::Values(
-            Corner{"TopLeft", {0.f, 0.f}, true}, Corner{"TopRight", {50.f, 0.f}, true},
-            Corner{"BottomLeft", {0.f, 50.f}, true}, Corner{"BottomRight", {50.f, 50.f}, true},
-            Corner{"Middle", {25.f, 25.f}, true}, Corner{"JustLeft", {-0.25f, 25.f}, false},
-            Corner{"JustRight", {50.25f, 25.f}, false}, Corner{"JustAbove", {25.f, -0.25f}, false},
-            Corner{"JustBelow", {25.f, 50.25f}, false},
+            Corner{{"TopLeft"}, {0.f, 0.f}, true}, Corner{{"TopRight"}, {50.f, 0.f}, true},
+            Corner{{"BottomLeft"}, {0.f, 50.f}, true}, Corner{{"BottomRight"}, {50.f, 50.f}, true},
+            Corner{{"Middle"}, {25.f, 25.f}, true}, Corner{{"JustLeft"}, {-0.25f, 25.f}, false},
+            Corner{{"JustRight"}, {50.25f, 25.f}, false},
+            Corner{{"JustAbove"}, {25.f, -0.25f}, false},
+            Corner{{"JustBelow"}, {25.f, 50.25f}, false},
             // The rectangle overlaps the square but its corner lies outside.
-            Corner{"OverlappingFromTheLeft", {-2.f, 25.f}, false},
-            Corner{"OverlappingFromAbove", {25.f, -10.f}, false})),
+            Corner{{"OverlappingFromTheLeft"}, {-2.f, 25.f}, false},
+            Corner{{"OverlappingFromAbove"}, {25.f, -10.f}, false})),
     [](const ::testing::TestParamInfo<std::tuple<Side, Corner>>& param)
     {
         std::ostringstream name;
