@@ -1,5 +1,7 @@
 #include "enemy.h"
 
+#include "arena.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
 
@@ -7,14 +9,12 @@ namespace
 {
 constexpr int patrolSpeed = 500;     // pixels per second
 constexpr float bulletSpeed = 250.f; // downwards
-constexpr float leftEdge = 0.f;
-constexpr float rightEdge = 750.f; // the window's width less the square's
 const sf::Time fireInterval = sf::seconds(0.5f);
 } // namespace
 
 Enemy::Enemy(sf::RenderWindow& renderWindow) :
 label(sf::Color::Blue, sf::Vector2f(770.f, 250.f)),
-square(sf::Vector2f(50.f, 50.f)),
+square(sf::Vector2f(squareSide, squareSide)),
 window(renderWindow),
 speed(patrolSpeed)
 {
@@ -25,9 +25,9 @@ speed(patrolSpeed)
 void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
 {
     // The edges are checked before the step, so the square may cross one by a step before it turns.
-    if (square.getPosition().x <= leftEdge)
+    if (square.getPosition().x <= leftmostX)
         speed = patrolSpeed;
-    if (square.getPosition().x >= rightEdge)
+    if (square.getPosition().x >= rightmostX)
         speed = -patrolSpeed;
     square.move(frameTime.asSeconds() * static_cast<float>(speed), 0.f);
 
@@ -36,7 +36,7 @@ void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
     {
         fireClock.restart();
         Bullet bullet(bulletSpeed);
-        bullet.shape.setPosition(square.getPosition() + sf::Vector2f(25.f, 0.f));
+        bullet.shape.setPosition(square.getPosition() + muzzleOffset);
         volley.push_back(bullet);
     }
 

@@ -1,12 +1,12 @@
 #include "game.h"
 
+#include "arena.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
 namespace
 {
-constexpr float squareSide = 50.f;
-
 // The record starts as a gained-focus event. Anything but a release of Space would do: that one
 // would let the player fire twice on the first press.
 sf::Event focusEvent()

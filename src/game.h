@@ -20,6 +20,10 @@ public:
     // count from now.
     explicit Game(sf::RenderWindow& renderWindow);
 
+    // The player keeps a reference to the event record, which a copy would not move with.
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
     // Runs frames until the window is closed, by its close button or by Escape.
     void run();
 

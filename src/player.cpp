@@ -1,5 +1,7 @@
 #include "player.h"
 
+#include "arena.h"
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
@@ -7,8 +9,6 @@ namespace
 {
 constexpr float moveSpeed = 1000.f;   // pixels per second
 constexpr float bulletSpeed = -500.f; // upwards
-constexpr float leftBound = 0.f;
-constexpr float rightBound = 750.f; // the window's width less the square's
 
 bool isSpaceRelease(const sf::Event& event)
 {
@@ -17,7 +17,7 @@ bool isSpaceRelease(const sf::Event& event)
 } // namespace
 
 Player::Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord) :
-square(sf::Vector2f(50.f, 50.f)),
+square(sf::Vector2f(squareSide, squareSide)),
 label(sf::Color::Green, sf::Vector2f(0.f, 250.f)),
 window(renderWindow),
 lastEvent(eventRecord)
@@ -30,16 +30,16 @@ void Player::update(sf::Time frameTime)
 {
     // The bounds are checked before the step, so the square may end up one step beyond them.
     const float step = moveSpeed * frameTime.asSeconds();
-    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Right) && square.getPosition().x <= rightBound)
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Right) && square.getPosition().x <= rightmostX)
         square.move(step, 0.f);
-    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Left) && square.getPosition().x >= leftBound)
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Left) && square.getPosition().x >= leftmostX)
         square.move(-step, 0.f);
 
     if (sf::Keyboard::isKeyPressed(sf::Keyboard::Space) && fireReady)
     {
         fireReady = false;
         Bullet bullet(bulletSpeed);
-        bullet.shape.setPosition(square.getPosition() + sf::Vector2f(25.f, 0.f));
+        bullet.shape.setPosition(square.getPosition() + muzzleOffset);
         volley.push_back(bullet);
     }
 

@@ -22,6 +22,10 @@ public:
     // lets the player fire again.
     Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord);
 
+    // It keeps references into the game that owns it.
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
     // Moves by the arrow keys, perhaps fires, and refreshes the label.
     void update(sf::Time frameTime);
 
