@@ -10,7 +10,7 @@
 // 800 by 600 pixels at 32 bits per pixel.
 inline sf::VideoMode windowMode()
 {
-    return sf::VideoMode(800, 600, 32);
+    return {800, 600, 32};
 }
 
 // SFML's default frame: title bar, close button and resizable border.

@@ -21,6 +21,7 @@
 #include <link.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -51,14 +52,13 @@ public:
     [[nodiscard]] bool contain(const void* address) const
     {
         const auto at = reinterpret_cast<std::uintptr_t>(address);
-        for (const auto& [begin, end] : ranges)
-            if (at >= begin && at < end)
-                return true;
-        return false;
+        return std::any_of(ranges.begin(), ranges.end(),
+                           [at](const auto& range)
+                           { return at >= range.first && at < range.second; });
     }
 
 private:
-    static int add(dl_phdr_info* info, std::size_t, void* data)
+    static int add(dl_phdr_info* info, std::size_t /*size*/, void* data)
     {
         auto& readers = *static_cast<ClockReaders*>(data);
         // The first object is the program itself; the others are named by their paths.
@@ -185,6 +185,8 @@ DrivenClock& drivenClock()
 
 // Named as in <time.h> and <GL/glx.h>: these take the place of the C library's and the OpenGL
 // driver's functions in the game.
+// glibc declares it with reserved names for its parameters.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int clock_gettime(clockid_t id, timespec* value)
 {
     DrivenClock& clock = drivenClock();
@@ -200,14 +202,51 @@ extern "C" int clock_gettime(clockid_t id, timespec* value)
     return clock.realClockGetTime(id, value);
 }
 
-extern "C" void glXSwapBuffers(Display* display, GLXDrawable drawable)
+extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     DrivenClock& clock = drivenClock();
-    clock.realSwapBuffers(display, drawable);
+    clock.realSwapBuffers(dpy, drawable);
     if (clock.driven())
     {
         // The frame is on the server before the test looks at it.
-        XSync(display, False);
-        clock.framePresented(display);
+        XSync(dpy, False);
+        clock.framePresented(dpy);
     }
+}
+
+// SFML 2.6 reaches the driver through pointers that it asks for by name, from a libGL it opens
+// itself, past the functions above. Asked to open libGL, the game gets this library, which
+// depends on libGL: it hands out its own swap, and its own lookups, which do the same.
+extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name)
+{
+    using GetProcAddress = __GLXextFuncPtr (*)(const GLubyte*);
+    static const auto real = realFunction<GetProcAddress>("glXGetProcAddressARB");
+    const char* const named = reinterpret_cast<const char*>(name);
+    if (std::strcmp(named, "glXSwapBuffers") == 0)
+        return reinterpret_cast<__GLXextFuncPtr>(&glXSwapBuffers);
+    if (std::strcmp(named, "glXGetProcAddressARB") == 0)
+        return reinterpret_cast<__GLXextFuncPtr>(&glXGetProcAddressARB);
+    if (std::strcmp(named, "glXGetProcAddress") == 0)
+        return reinterpret_cast<__GLXextFuncPtr>(&glXGetProcAddress);
+    return real(name);
+}
+
+extern "C" __GLXextFuncPtr glXGetProcAddress(const GLubyte* name)
+{
+    return glXGetProcAddressARB(name);
+}
+
+extern "C" void* dlopen(const char* file, int mode)
+{
+    using Open = void* (*)(const char*, int);
+    static const auto real = realFunction<Open>("dlopen");
+    if (file != nullptr && drivenClock().driven() &&
+        (std::strcmp(file, "libGL.so.1") == 0 || std::strcmp(file, "libGL.so") == 0))
+    {
+        static const char anchor = 0;
+        Dl_info self{};
+        if (dladdr(&anchor, &self) != 0 && self.dli_fname != nullptr)
+            return real(self.dli_fname, mode);
+    }
+    return real(file, mode);
 }

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatrolCase{{"CrossesTheLeftEdgeByAStepThenTurns"},
                    {{750.f, 0.1f, 700.f}, {1.f, 0.1f, -49.f}, {stay, 0.1f, 1.f}}},
         // Turned, it stays turned while it is still past the edge.
-        PatrolCase{"LongFrameCarriesItFarPastTheEdge",
+        PatrolCase{{"LongFrameCarriesItFarPastTheEdge"},
                    {{700.f, 2.f, 1700.f}, {stay, 0.1f, 1650.f}, {stay, 0.1f, 1600.f}}}),
     CaseName());
 

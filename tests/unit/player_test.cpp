@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {false, Record::LeftRelease, 1},
                                 {true, Record::SpacePress, 1}}},
                       FireCase{
-                          "PressAndReleaseBetweenFramesFireNothing",
+                          {"PressAndReleaseBetweenFramesFireNothing"},
                           {{false, Record::SpaceRelease, 0}, {false, Record::SpaceRelease, 0}}}),
     CaseName());
 
