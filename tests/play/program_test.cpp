@@ -193,6 +193,37 @@ TEST(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     EXPECT_EQ(status, 0) << game.standardError();
 }
 
+struct DisplayCase : NamedCase
+{
+    bool unset; // or set to nothing
+};
+
+class NoDisplayTest : public ::testing::TestWithParam<DisplayCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Display, NoDisplayTest,
+                         ::testing::Values(DisplayCase{{"Unset"}, true},
+                                           DisplayCase{{"Empty"}, false}),
+                         CaseName());
+
+TEST_P(NoDisplayTest, WithoutAnXDisplayItSaysSoAndEndsWithStatusOne)
+{
+    ScratchDirectory scratch;
+    GameLaunch launch;
+    if (GetParam().unset)
+        launch.unset = {"DISPLAY"};
+    else
+        launch.environment = {{"DISPLAY", ""}};
+    GameProcess game(scratch.path(), builtGame(), launch);
+
+    int status = -1;
+    ASSERT_TRUE(game.waitForExit(status));
+    EXPECT_EQ(status, 1) << game.standardError();
+    EXPECT_EQ(game.standardError(),
+              "varnholt: needs an X11 display to open its window, and DISPLAY is not set\n");
+}
+
 TEST(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 {
     ScratchDirectory scratch;

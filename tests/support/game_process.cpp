@@ -36,6 +36,8 @@ pid_t spawn(const std::string& executable, const std::string& workingDirectory,
         dup2(errors, STDERR_FILENO);
         for (const auto& [name, value] : launch.environment)
             setenv(name.c_str(), value.c_str(), 1);
+        for (const std::string& name : launch.unset)
+            unsetenv(name.c_str());
         if (launch.keptDescriptor >= 0)
             fcntl(launch.keptDescriptor, F_SETFD, 0);
         execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));

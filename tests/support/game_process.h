@@ -36,6 +36,7 @@ std::string builtGame();
 struct GameLaunch
 {
     std::vector<std::pair<std::string, std::string>> environment; // added to the test's own
+    std::vector<std::string> unset;                               // taken out of the test's own
     int keptDescriptor = -1; // a descriptor of the test's that stays open in the game
 };
 
