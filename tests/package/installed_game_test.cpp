@@ -34,7 +34,8 @@ std::map<std::string, std::string> readDesktopEntry(const std::string& path)
 TEST(InstalledGame, StartsFromItsMenuEntryWithBothLabelsAndEndsWithStatusZero)
 {
     const char* named = std::getenv("VARNHOLT_DESKTOP_ENTRY");
-    const std::string path = named != nullptr ? named : "/usr/share/applications/invalid.varnholt.Varnholt.desktop";
+    const std::string path =
+        named != nullptr ? named : "/usr/share/applications/invalid.varnholt.Varnholt.desktop";
     const auto entry = readDesktopEntry(path);
     ASSERT_EQ(entry.count("Exec"), 1u) << "no Exec in " << path;
     ASSERT_EQ(entry.count("Path"), 1u) << "no Path in " << path;
