@@ -135,12 +135,23 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
         << game.standardError();
 }
 
-TEST(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
+// The game started in an empty scratch folder, with its window on the screen.
+class ProgramTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        window = game.waitForWindow();
+        ASSERT_NE(window, 0u) << game.standardError();
+    }
+
     ScratchDirectory scratch;
-    GameProcess game(scratch.path());
-    const unsigned long window = game.waitForWindow();
-    ASSERT_NE(window, 0u) << game.standardError();
+    GameProcess game{scratch.path()};
+    unsigned long window = 0;
+};
+
+TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
+{
     x::focusWindow(window);
 
     Scene scene;
@@ -224,12 +235,8 @@ TEST_P(NoDisplayTest, WithoutAnXDisplayItSaysSoAndEndsWithStatusOne)
               "varnholt: needs an X11 display to open its window, and DISPLAY is not set\n");
 }
 
-TEST(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
+TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 {
-    ScratchDirectory scratch;
-    GameProcess game(scratch.path());
-    const unsigned long window = game.waitForWindow();
-    ASSERT_NE(window, 0u) << game.standardError();
 
     x::sendCloseRequest(window);
     int status = -1;
@@ -237,12 +244,8 @@ TEST(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
     EXPECT_EQ(status, 0);
 }
 
-TEST(ProgramTest, OpensAn800By600WindowTitledVarnholtWithTheCursorHidden)
+TEST_F(ProgramTest, OpensAn800By600WindowTitledVarnholtWithTheCursorHidden)
 {
-    ScratchDirectory scratch;
-    GameProcess game(scratch.path());
-    const unsigned long window = game.waitForWindow();
-    ASSERT_NE(window, 0u) << game.standardError();
 
     // The cursor is hidden just after the window appears.
     x::WindowState state{};

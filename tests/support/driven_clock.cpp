@@ -119,7 +119,8 @@ public:
         {
             const FrameReport report{frames};
             FrameCommand command{};
-            if (!sendAll(&report, sizeof report) || !receiveAll(&command, sizeof command))
+            if (!sendAll(socket, &report, sizeof report) ||
+                !receiveAll(socket, &command, sizeof command))
             {
                 // The test is gone: run on freely, a step at a time, until something ends us.
                 command = FrameCommand{~std::uint64_t{0}, step};
@@ -137,38 +138,6 @@ public:
     const SwapBuffers realSwapBuffers = realFunction<SwapBuffers>("glXSwapBuffers");
 
 private:
-    bool sendAll(const void* data, std::size_t size) const
-    {
-        const auto* bytes = static_cast<const char*>(data);
-        while (size > 0)
-        {
-            const ssize_t sent = send(socket, bytes, size, MSG_NOSIGNAL);
-            if (sent < 0 && errno == EINTR)
-                continue;
-            if (sent <= 0)
-                return false;
-            bytes += sent;
-            size -= static_cast<std::size_t>(sent);
-        }
-        return true;
-    }
-
-    bool receiveAll(void* data, std::size_t size) const
-    {
-        auto* bytes = static_cast<char*>(data);
-        while (size > 0)
-        {
-            const ssize_t received = recv(socket, bytes, size, 0);
-            if (received < 0 && errno == EINTR)
-                continue;
-            if (received <= 0)
-                return false;
-            bytes += received;
-            size -= static_cast<std::size_t>(received);
-        }
-        return true;
-    }
-
     int socket = -1;
     std::atomic<std::int64_t> now{0};
     std::uint64_t frames = 0;

@@ -17,23 +17,6 @@ namespace
 // Long enough for a first frame under the sanitizers on a busy machine; a game that takes
 // longer has hung.
 constexpr int reportTimeoutMilliseconds = 60'000;
-
-// Reads exactly size bytes; false at the end of the stream, which is the game ending.
-bool receiveAll(int socket, void* data, std::size_t size)
-{
-    auto* bytes = static_cast<char*>(data);
-    while (size > 0)
-    {
-        const ssize_t received = recv(socket, bytes, size, 0);
-        if (received < 0 && errno == EINTR)
-            continue;
-        if (received <= 0)
-            return false;
-        bytes += received;
-        size -= static_cast<std::size_t>(received);
-    }
-    return true;
-}
 } // namespace
 
 const sf::Time DrivenGame::frameTime = sf::milliseconds(10);
@@ -73,8 +56,7 @@ bool DrivenGame::run(std::uint64_t frames, sf::Time each)
     const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
     // The key presses and other requests of the test are on the server before the game goes on.
     x::sync();
-    if (send(socket, &command, sizeof command, MSG_NOSIGNAL) !=
-        static_cast<ssize_t>(sizeof command))
+    if (!sendAll(socket, &command, sizeof command))
         return false;
     return awaitReport(presented + frames);
 }
