@@ -31,8 +31,8 @@ std::vector<int> bulletsInColumn(const Scene& scene, int x)
     return tops;
 }
 
-// Where a bullet whose top edge is at y shows its first row: y itself, or at half a pixel either
-// neighbour, as the rasteriser rounds.
+// Where a bullet whose top edge is at y shows its first row: row y when y is whole, and either
+// neighbouring row when it is a half, as the rasteriser rounds.
 ::testing::AssertionResult topEdgeShownAt(int shown, double y)
 {
     if (shown == static_cast<int>(std::floor(y)) || shown == static_cast<int>(std::ceil(y)))
@@ -178,12 +178,13 @@ using EnemySweepTest = PlayFixture;
 
 // Where the enemy stands in frame k: from 375 in frame 1 it moves 5 pixels a frame, turns on
 // reaching 750 in frame 76 and 0 in frame 226.
-int sweepAt(int frame)
+constexpr int sweepAt(int frame)
 {
     const int travelled = 5 * (frame - 1) + 375; // as if there were no edges
-    const int lap = (travelled % 1500);
+    const int lap = travelled % 1500;
     return lap <= 750 ? lap : 1500 - lap;
 }
+static_assert(sweepAt(76) == 750 && sweepAt(77) == 745 && sweepAt(226) == 0 && sweepAt(227) == 5);
 
 TEST_F(EnemySweepTest, SweepsFivePixelsAFrameAndTurnsOnTheFirstFrameAtEachEdge)
 {
@@ -193,8 +194,6 @@ TEST_F(EnemySweepTest, SweepsFivePixelsAFrameAndTurnsOnTheFirstFrameAtEachEdge)
         runFrames();
         ASSERT_EQ(look().enemyX, sweepAt(frame)) << "frame " << frame;
     }
-    EXPECT_EQ(sweepAt(76), 750);
-    EXPECT_EQ(sweepAt(226), 0);
     quitWithEscape();
 }
 
