@@ -19,16 +19,13 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <string>
 #include <utility>
 #include <vector>
 

@@ -131,11 +131,6 @@ bool GameProcess::running()
     return false;
 }
 
-pid_t GameProcess::pid() const
-{
-    return child;
-}
-
 long GameProcess::residentKiB() const
 {
     std::ifstream status("/proc/" + std::to_string(child) + "/status");

@@ -64,7 +64,6 @@ public:
     // The process's resident memory in KiB, from /proc.
     [[nodiscard]] long residentKiB() const;
 
-    [[nodiscard]] pid_t pid() const;
     [[nodiscard]] std::string standardError() const;
 
 private:

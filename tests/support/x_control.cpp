@@ -51,12 +51,6 @@ void releaseKey(unsigned long keysym)
     fakeKey(keysym, false);
 }
 
-void moveMouse(int x, int y)
-{
-    XTestFakeMotionEvent(display(), -1, x, y, CurrentTime);
-    XSync(display(), False);
-}
-
 void movePointerInto(unsigned long window, int x, int y)
 {
     XWarpPointer(display(), 0, window, 0, 0, 0, 0, x, y);

@@ -14,9 +14,6 @@ namespace x
 void pressKey(unsigned long keysym);
 void releaseKey(unsigned long keysym);
 
-// Moves the pointer to a point of the screen, which queues a motion event for the window below it.
-void moveMouse(int x, int y);
-
 // Moves the pointer to a point of the window, which queues a motion event for it.
 void movePointerInto(unsigned long window, int x, int y);
 

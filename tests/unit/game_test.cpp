@@ -191,8 +191,7 @@ TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
         bulletAt(game.player.square.getPosition() + sf::Vector2f(25.f, 25.f), 0.f));
 
     x::sendCloseRequest(window.getSystemHandle());
-    const sf::Vector2i origin = window.getPosition();
-    x::moveMouse(origin.x + 123, origin.y + 321); // an event behind the close request
+    x::movePointerInto(window.getSystemHandle(), 123, 321); // an event behind the close request
 
     // Returns once the window is closed, so what follows is what the closing frame did.
     game.run();
@@ -214,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::Bool(),
 TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
 {
     const bool escapeHeld = GetParam();
-    const sf::Vector2i origin = window.getPosition();
-    x::moveMouse(origin.x + 200, origin.y + 200);
+    x::movePointerInto(window.getSystemHandle(), 200, 200);
     const HeldKey escape(XK_Escape, escapeHeld);
 
     game.runFrame();
