@@ -1,6 +1,6 @@
 // Frame rate, CPU per frame, start-up and memory of the real game beside a bare SFML loop that
 // only polls, clears and presents, run alternately on one private virtual X server. Frames are
-// counted by a preloaded library that wraps glXSwapBuffers, so the game runs unchanged.
+// counted by a preloaded library that sees every swap, so the game runs unchanged.
 //
 //   varnholt_frame_rate [rounds] [seconds per run] [seconds of play for the memory check]
 #include "game_process.h"
@@ -25,6 +25,7 @@ using Clock = std::chrono::steady_clock; // CLOCK_MONOTONIC, as the swap counter
 
 struct Run
 {
+    long frames = 0;
     double framesPerSecond = 0.0;
     double cpuMillisecondsPerFrame = 0.0;
     double startupMilliseconds = 0.0;
@@ -75,8 +76,15 @@ Run measure(const std::string& executable, const std::string& directory, double 
 
     const auto swaps = readSwapLog(log);
     const double frames = swaps.at("frames");
+    // A rate needs two frames; none at all means the counter missed the program's swaps.
+    if (frames < 2.0)
+    {
+        std::fprintf(stderr, "%s: the swap counter saw %.0f frames\n", executable.c_str(), frames);
+        std::exit(1);
+    }
     const double span = swaps.at("last_swap") - swaps.at("first_swap");
     Run run;
+    run.frames = static_cast<long>(frames);
     run.framesPerSecond = (frames - 1.0) / span;
     run.cpuMillisecondsPerFrame =
         1000.0 * (swaps.at("cpu_at_last_swap") - swaps.at("cpu_at_first_swap")) / (frames - 1.0);
@@ -146,8 +154,9 @@ int main(int argc, char** argv)
     {
         bare.push_back(measure(VARNHOLT_BARE_LOOP, directory.path(), seconds));
         game.push_back(measure(builtGame(), directory.path(), seconds));
-        std::fprintf(stderr, "round %d: bare %.0f fps, game %.0f fps\n", round + 1,
-                     bare.back().framesPerSecond, game.back().framesPerSecond);
+        std::fprintf(stderr, "round %d: bare %ld frames, %.0f fps; game %ld frames, %.0f fps\n",
+                     round + 1, bare.back().frames, bare.back().framesPerSecond, game.back().frames,
+                     game.back().framesPerSecond);
     }
 
     std::printf("| median of %d runs of %.0f s | bare loop | varnholt | varnholt / bare |\n",

@@ -1,9 +1,8 @@
 // Counts the frames a program presents, without changing the program: preloaded (LD_PRELOAD)
-// into the game or the bare loop, it wraps glXSwapBuffers, and when the program ends it writes
-// what it saw to the file that VARNHOLT_SWAP_LOG names, as "key value" lines.
-#include <GL/glx.h>
+// into the game or the bare loop, it sees each swap through the swap hook, and when the program
+// ends it writes what it saw to the file that VARNHOLT_SWAP_LOG names, as "key value" lines.
+#include "swap_hook.h"
 
-#include <dlfcn.h>
 #include <sys/resource.h>
 
 #include <cstdlib>
@@ -69,12 +68,8 @@ struct Swaps
 } swaps;
 } // namespace
 
-extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable) // named as in <GL/glx.h>
+void swapHook::framePresented(Display* /*display*/)
 {
-    using SwapBuffers = void (*)(Display*, GLXDrawable);
-    static const auto real = reinterpret_cast<SwapBuffers>(dlsym(RTLD_NEXT, "glXSwapBuffers"));
-    real(dpy, drawable);
-
     swaps.last = monotonicSeconds();
     swaps.cpuAtLast = cpuSeconds();
     if (swaps.frames++ == 0)

@@ -13,8 +13,8 @@
 // game's program itself when SFML is linked into it, which is where sf::Clock reads the time.
 // The OpenGL driver's threads and everything else keep the real clock.
 #include "driven_clock_protocol.h"
+#include "swap_hook.h"
 
-#include <GL/glx.h>
 #include <X11/Xlib.h>
 
 #include <dlfcn.h>
@@ -32,7 +32,6 @@
 namespace
 {
 using ClockGetTime = int (*)(clockid_t, timespec*);
-using SwapBuffers = void (*)(Display*, GLXDrawable);
 
 template <typename Function> Function realFunction(const char* name)
 {
@@ -132,7 +131,6 @@ public:
     }
 
     const ClockGetTime realClockGetTime = realFunction<ClockGetTime>("clock_gettime");
-    const SwapBuffers realSwapBuffers = realFunction<SwapBuffers>("glXSwapBuffers");
 
 private:
     int socket = -1;
@@ -149,8 +147,7 @@ DrivenClock& drivenClock()
 }
 } // namespace
 
-// Named as in <time.h> and <GL/glx.h>: these take the place of the C library's and the OpenGL
-// driver's functions in the game.
+// Named as in <time.h>: it takes the place of the C library's function in the game.
 // glibc declares it with reserved names for its parameters.
 // NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int clock_gettime(clockid_t id, timespec* value)
@@ -168,51 +165,13 @@ extern "C" int clock_gettime(clockid_t id, timespec* value)
     return clock.realClockGetTime(id, value);
 }
 
-extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
+void swapHook::framePresented(Display* display)
 {
     DrivenClock& clock = drivenClock();
-    clock.realSwapBuffers(dpy, drawable);
     if (clock.driven())
     {
         // The frame is on the server before the test looks at it.
-        XSync(dpy, False);
-        clock.framePresented(dpy);
+        XSync(display, False);
+        clock.framePresented(display);
     }
-}
-
-// SFML 2.6 reaches the driver through pointers that it asks for by name, from a libGL it opens
-// itself, past the functions above. Asked to open libGL, the game gets this library, which
-// depends on libGL: it hands out its own swap, and its own lookups, which do the same.
-extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* name)
-{
-    using GetProcAddress = __GLXextFuncPtr (*)(const GLubyte*);
-    static const auto real = realFunction<GetProcAddress>("glXGetProcAddressARB");
-    const char* const named = reinterpret_cast<const char*>(name);
-    if (std::strcmp(named, "glXSwapBuffers") == 0)
-        return reinterpret_cast<__GLXextFuncPtr>(&glXSwapBuffers);
-    if (std::strcmp(named, "glXGetProcAddressARB") == 0)
-        return reinterpret_cast<__GLXextFuncPtr>(&glXGetProcAddressARB);
-    if (std::strcmp(named, "glXGetProcAddress") == 0)
-        return reinterpret_cast<__GLXextFuncPtr>(&glXGetProcAddress);
-    return real(name);
-}
-
-extern "C" __GLXextFuncPtr glXGetProcAddress(const GLubyte* name)
-{
-    return glXGetProcAddressARB(name);
-}
-
-extern "C" void* dlopen(const char* file, int mode)
-{
-    using Open = void* (*)(const char*, int);
-    static const auto real = realFunction<Open>("dlopen");
-    if (file != nullptr && drivenClock().driven() &&
-        (std::strcmp(file, "libGL.so.1") == 0 || std::strcmp(file, "libGL.so") == 0))
-    {
-        static const char anchor = 0;
-        Dl_info self{};
-        if (dladdr(&anchor, &self) != 0 && self.dli_fname != nullptr)
-            return real(self.dli_fname, mode);
-    }
-    return real(file, mode);
 }
