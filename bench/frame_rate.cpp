@@ -66,7 +66,7 @@ Run measure(const std::string& executable, const std::string& directory, double 
         std::exit(1);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    x::sendCloseRequest(window);
+    xserver::sendCloseRequest(window);
     int status = -1;
     if (!program.waitForExit(status) || status != 0)
     {
@@ -114,7 +114,7 @@ void memoryOverPlay(const std::string& directory, double seconds)
 {
     GameProcess game(directory);
     const unsigned long window = game.waitForWindow();
-    x::focusWindow(window);
+    xserver::focusWindow(window);
     const Clock::time_point start = Clock::now();
     long settled = -1;
     for (int step = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++step)
@@ -126,7 +126,7 @@ void memoryOverPlay(const std::string& directory, double seconds)
             settled = game.residentKiB();
     }
     const long end = game.residentKiB();
-    x::sendCloseRequest(window);
+    xserver::sendCloseRequest(window);
     int status = -1;
     game.waitForExit(status);
     std::printf("\n| resident memory over %.0f s of play | KiB |\n|---|---:|\n", seconds);

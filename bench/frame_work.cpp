@@ -1,4 +1,4 @@
-// What one frame of the game costs the program itself, and how that grows with the number of
+// What one frame of the game costs, and how that grows with the number of
 // bullets in flight. Runs on a private virtual X server, like the tests.
 #include "game.h"
 #include "virtual_display.h"
@@ -67,28 +67,19 @@ void reportAllocations(benchmark::State& state, long before)
                                                         benchmark::Counter::kAvgIterations);
 }
 
-// The frame between polling and presenting: both updates, both volley passes drawn into the
-// window, hit resolution; cleared and presented, so that the driver really draws it.
+// One whole frame of the game, as its loop runs it: events polled (there are none), both
+// updates, both volleys drawn into the window, hits resolved, presented, so that the driver
+// really draws it. The frame time is the real one, about the time of a frame. The resting bullets
+// never move; the enemy fires every half second, as in play, which adds a bullet or two.
 void frameWork(benchmark::State& state)
 {
     Game game(window());
     fill(game.player.volley, state.range(0) / 2, 0.f);
     fill(game.enemy.volley, state.range(0) - state.range(0) / 2, 0.f);
-    sf::Clock fireClock;
-    const sf::Time frameTime = sf::milliseconds(1);
 
     const long before = allocations;
     for (auto _ : state)
-    {
-        fireClock.restart(); // no new shots: the volleys keep their size
-        window().clear(sf::Color::Black);
-        game.enemy.update(fireClock, frameTime);
-        game.player.update(frameTime);
-        game.enemy.advanceAndDraw(frameTime);
-        game.player.advanceAndDraw(frameTime);
-        game.resolveHits();
-        window().display();
-    }
+        game.runFrame();
     reportAllocations(state, before);
     state.SetComplexityN(state.range(0));
 }

@@ -1,19 +1,20 @@
 #include "bullet.h"
 
+#include "window_settings.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 
 namespace
 {
-const sf::Vector2f bulletSize(4.f, 15.f);
-
-// One bullet height above the window, and as far below it (the window is 600 high).
-constexpr float topCull = -15.f;
-constexpr float bottomCull = 615.f;
+// A bullet is removed once its top edge is a bullet's height beyond the window: above it, the
+// whole bullet is out of sight; below it, one bullet height past the bottom edge.
+constexpr float topCull = -bulletHeight;
+constexpr float bottomCull = static_cast<float>(windowHeight) + bulletHeight;
 } // namespace
 
 Bullet::Bullet(float verticalSpeed) :
 speed(verticalSpeed),
-shape(bulletSize)
+shape(sf::Vector2f(bulletWidth, bulletHeight))
 {
     shape.setFillColor(sf::Color::Red);
 }

@@ -11,11 +11,15 @@ namespace sf
 class RenderTarget;
 }
 
+// A bullet's size in pixels.
+constexpr float bulletWidth = 4.f;
+constexpr float bulletHeight = 15.f;
+
 // One shot, flying straight up or down at a constant speed.
 class Bullet
 {
 public:
-    // Red, 4 by 15, alive, at (0, 0) until its owner places it.
+    // Red, bulletWidth by bulletHeight, alive, at (0, 0) until its owner places it.
     explicit Bullet(float verticalSpeed);
 
     float speed;              // pixels per second; negative moves up
@@ -27,8 +31,8 @@ public:
 // anywhere in it while a scan goes on.
 using Volley = std::list<Bullet>;
 
-// Moves every bullet of the volley by one frame's step, removes those whose top edge has reached
-// -15 or 615, and draws the others, oldest first.
+// Moves every bullet of the volley by one frame's step, removes those that have gone a whole
+// bullet's height beyond the window, above or below it, and draws the others, oldest first.
 void advanceAndDrawVolley(Volley& volley, sf::RenderTarget& target, sf::Time frameTime);
 
 #endif

@@ -7,10 +7,15 @@
 
 // The window the game plays in, as main opens it; the tests and benchmarks open theirs alike.
 
-// 800 by 600 pixels at 32 bits per pixel.
+// The window's size in pixels, which is also the size of the play area: resized, the window
+// stretches the scene and keeps these coordinates.
+constexpr unsigned int windowWidth = 800;
+constexpr unsigned int windowHeight = 600;
+
+// At 32 bits per pixel.
 inline sf::VideoMode windowMode()
 {
-    return {800, 600, 32};
+    return {windowWidth, windowHeight, 32};
 }
 
 // SFML's default frame: title bar, close button and resizable border.

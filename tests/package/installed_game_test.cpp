@@ -48,14 +48,14 @@ TEST(InstalledGame, StartsFromItsMenuEntryWithBothLabelsAndEndsWithStatusZero)
     EXPECT_TRUE(waitFor(
         [&]
         {
-            const sf::Image shown = x::grabWindow(window);
+            const sf::Image shown = xserver::grabWindow(window);
             return countPixels(shown, {275, 550, 50, 50}, sf::Color::Green) == 2500 &&
                    countPixels(shown, playerLabelArea, sf::Color::Green) > 20 &&
                    countPixels(shown, enemyLabelArea, sf::Color::Blue) > 20;
         }))
         << game.standardError();
 
-    x::sendCloseRequest(window);
+    xserver::sendCloseRequest(window);
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status));
     EXPECT_EQ(status, 0);

@@ -45,7 +45,7 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
     const auto flip = [&](std::size_t key)
     {
         down[key] = !down[key];
-        down[key] ? x::pressKey(keys[key]) : x::releaseKey(keys[key]);
+        down[key] ? xserver::pressKey(keys[key]) : xserver::releaseKey(keys[key]);
     };
 
     constexpr int rounds = 3000;
@@ -63,8 +63,8 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
                 flip(random() % keys.size());
                 break;
             default:
-                x::movePointerInto(window, static_cast<int>(random() % 800),
-                                   static_cast<int>(random() % 600));
+                xserver::movePointerInto(window, static_cast<int>(random() % 800),
+                                         static_cast<int>(random() % 600));
                 break;
         }
         runFrames(1 + random() % 4);
@@ -82,7 +82,7 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
     EXPECT_LE(after - settled, 256)
         << "resident memory grew from " << settled << " KiB to " << after << " KiB";
 #endif
-    x::focusWindow(window);
+    xserver::focusWindow(window);
     quitWithEscape();
 }
 
@@ -95,14 +95,14 @@ TEST_F(FaultTest, ResizedTheSceneIsStretchedAndPlayGoesOn)
     };
     for (const Size size : {Size{400, 300}, Size{1200, 900}, Size{800, 600}})
     {
-        x::resizeWindow(window, size.width, size.height);
+        xserver::resizeWindow(window, size.width, size.height);
         const float scale = static_cast<float>(size.width) / 800.f;
         // The resting player's square, stretched with the scene, less a pixel of rounding.
         const sf::IntRect square(
             static_cast<int>(275 * scale) + 1, static_cast<int>(550 * scale) + 1,
             static_cast<int>(50 * scale) - 2, static_cast<int>(50 * scale) - 2);
         runFrames();
-        const sf::Image shown = x::grabWindow(window);
+        const sf::Image shown = xserver::grabWindow(window);
         ASSERT_EQ(shown.getSize(), sf::Vector2u(size.width, size.height));
         EXPECT_EQ(countPixels(shown, square, sf::Color::Green), square.width * square.height)
             << size.width << " by " << size.height;

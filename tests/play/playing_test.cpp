@@ -165,8 +165,8 @@ TEST_F(SpaceKeyTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopRea
 
 TEST_F(SpaceKeyTest, APressAndReleaseBetweenTwoFramesFiresNothing)
 {
-    x::pressKey(XK_space);
-    x::releaseKey(XK_space);
+    xserver::pressKey(XK_space);
+    xserver::releaseKey(XK_space);
     runFrames(5);
     EXPECT_TRUE(look().bullets.empty());
     quitWithEscape();
@@ -282,13 +282,13 @@ TEST_F(QuitTest, EscapeEndsTheGameInTheNextFrameWithStatusZero)
 TEST_F(QuitTest, ACloseRequestInTheMiddleOfABurstOfEventsEndsTheGameWithStatusZero)
 {
     runFrames(10);
-    x::movePointerInto(window, 100, 100);
-    x::pressKey(XK_a);
-    x::sendCloseRequest(window);
-    x::releaseKey(XK_a);
-    x::movePointerInto(window, 200, 200);
+    xserver::movePointerInto(window, 100, 100);
+    xserver::pressKey(XK_a);
+    xserver::sendCloseRequest(window);
+    xserver::releaseKey(XK_a);
+    xserver::movePointerInto(window, 200, 200);
 
-    EXPECT_FALSE(game->run()) << "still running after a close request";
+    EXPECT_FALSE(game->advanceFrames()) << "still running after a close request";
     int status = -1;
     ASSERT_TRUE(game->process().waitForExit(status));
     EXPECT_EQ(status, 0) << game->process().standardError();

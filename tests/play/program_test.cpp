@@ -106,7 +106,7 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     ASSERT_TRUE(waitFor(
         [&]
         {
-            shown = x::grabWindow(window);
+            shown = xserver::grabWindow(window);
             return countPixels(shown, sf::IntRect(275, 550, 50, 50), sf::Color::Green) == 2500;
         }));
     const int greenLabel = countPixels(shown, playerLabelArea, sf::Color::Green);
@@ -152,7 +152,7 @@ protected:
 
 TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
 {
-    x::focusWindow(window);
+    xserver::focusWindow(window);
 
     Scene scene;
     ASSERT_TRUE(waitFor(
@@ -238,7 +238,7 @@ TEST_P(NoDisplayTest, WithoutAnXDisplayItSaysSoAndEndsWithStatusOne)
 TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 {
 
-    x::sendCloseRequest(window);
+    xserver::sendCloseRequest(window);
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status)) << "still running after a close request";
     EXPECT_EQ(status, 0);
@@ -248,11 +248,11 @@ TEST_F(ProgramTest, OpensAn800By600WindowTitledVarnholtWithTheCursorHidden)
 {
 
     // The cursor is hidden just after the window appears.
-    x::WindowState state{};
+    xserver::WindowState state{};
     EXPECT_TRUE(waitFor(
         [&]
         {
-            state = x::windowState(window);
+            state = xserver::windowState(window);
             return state.cursorHidden;
         }));
     EXPECT_EQ(state.width, 800);

@@ -40,7 +40,7 @@ DrivenGame::DrivenGame(const std::string& workingDirectory)
     if (!awaitReport(1))
         throw std::runtime_error("the game did not present its first frame: " +
                                  game->standardError());
-    gameWindow = x::findWindow("Varnholt");
+    gameWindow = xserver::findWindow("Varnholt");
     if (gameWindow == 0)
         throw std::runtime_error("the game presented a frame but has no window");
 }
@@ -51,11 +51,11 @@ DrivenGame::~DrivenGame()
     close(socket);
 }
 
-bool DrivenGame::run(std::uint64_t frames, sf::Time each)
+bool DrivenGame::advanceFrames(std::uint64_t frames, sf::Time each)
 {
     const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
     // The key presses and other requests of the test are on the server before the game goes on.
-    x::sync();
+    xserver::sync();
     if (!sendAll(socket, &command, sizeof command))
         return false;
     return awaitReport(presented + frames);

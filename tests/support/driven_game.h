@@ -33,7 +33,7 @@ public:
     // Lets the game run this many more frames, each with this frame time, and waits until it
     // presents the last of them and holds. False when the game ended instead (or did not present
     // in time: a failure says so).
-    bool run(std::uint64_t frames = 1, sf::Time each = frameTime);
+    bool advanceFrames(std::uint64_t frames = 1, sf::Time each = frameTime);
 
     // Frames presented so far; the game holds after this one.
     [[nodiscard]] std::uint64_t frame() const;

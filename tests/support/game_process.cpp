@@ -105,8 +105,8 @@ unsigned long GameProcess::waitForWindow()
     waitFor(
         [&]
         {
-            window = x::findWindow("Varnholt");
-            return (window != 0 && x::windowState(window).viewable) || !running();
+            window = xserver::findWindow("Varnholt");
+            return (window != 0 && xserver::windowState(window).viewable) || !running();
         });
     return running() ? window : 0;
 }

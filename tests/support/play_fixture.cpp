@@ -11,12 +11,12 @@ void PlayFixture::SetUp()
     std::filesystem::copy_file("arial.ttf", std::filesystem::path(scratch.path()) / "arial.ttf");
     game = std::make_unique<DrivenGame>(scratch.path());
     window = game->window();
-    x::focusWindow(window);
+    xserver::focusWindow(window);
 }
 
 void PlayFixture::runFrames(std::uint64_t frames, sf::Time each)
 {
-    ASSERT_TRUE(game->run(frames, each))
+    ASSERT_TRUE(game->advanceFrames(frames, each))
         << "the game ended at frame " << game->frame() << ": " << game->process().standardError();
 }
 
@@ -28,7 +28,7 @@ Scene PlayFixture::look() const
 void PlayFixture::quitWithEscape()
 {
     HeldKey escape(XK_Escape);
-    EXPECT_FALSE(game->run()) << "still running with Escape held";
+    EXPECT_FALSE(game->advanceFrames()) << "still running with Escape held";
     int status = -1;
     ASSERT_TRUE(game->process().waitForExit(status)) << "still running with Escape held";
     EXPECT_EQ(status, 0) << game->process().standardError();

@@ -57,13 +57,8 @@ public:
 private:
     const sf::Uint8* pixels;
 };
-} // namespace
 
-Scene lookAt(unsigned long window)
-{
-    return readScene(x::grabWindow(window));
-}
-
+// Reads a picture of the window.
 Scene readScene(const sf::Image& image)
 {
     Scene scene;
@@ -80,6 +75,12 @@ Scene readScene(const sf::Image& image)
                 scene.bullets.emplace_back(x, y);
     return scene;
 }
+} // namespace
+
+Scene lookAt(unsigned long window)
+{
+    return readScene(xserver::grabWindow(window));
+}
 
 LabelReader::LabelReader(sf::Color color, sf::Vector2f position) :
 labelColor(color),
@@ -87,10 +88,10 @@ labelPosition(position)
 {
 }
 
-std::optional<int> LabelReader::read(const sf::Image& image, int highest)
+std::optional<int> LabelReader::read(const sf::Image& image)
 {
     const sf::Image shown = region(image);
-    for (int number = 0; number <= highest; ++number)
+    for (int number = 0; number <= highestCount; ++number)
     {
         const sf::Image& expected = rendering(number);
         const sf::Vector2u size = expected.getSize();

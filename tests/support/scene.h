@@ -28,18 +28,18 @@ inline const sf::IntRect enemyLabelArea(765, 245, 35, 45);
 // Takes a picture of the window and reads it.
 Scene lookAt(unsigned long window);
 
-// Reads a picture of the window.
-Scene readScene(const sf::Image& image);
-
-// Reads a score label by drawing the numbers 0 to `highest` as the game draws its labels, with
+// Reads a score label by drawing the numbers 0 to highestCount as the game draws its labels, with
 // the font in the current directory, and comparing them with the picture. Returns the number
 // shown, or nothing when no number matches (a blank label, say).
 class LabelReader
 {
 public:
+    // More hits than any test scores.
+    static constexpr int highestCount = 60;
+
     LabelReader(sf::Color color, sf::Vector2f position);
 
-    std::optional<int> read(const sf::Image& image, int highest = 60);
+    std::optional<int> read(const sf::Image& image);
 
 private:
     [[nodiscard]] sf::Image region(const sf::Image& image) const;

@@ -39,7 +39,7 @@ struct XFreeDeleter
 };
 } // namespace
 
-namespace x
+namespace xserver
 {
 void pressKey(unsigned long keysym)
 {
@@ -174,25 +174,29 @@ sf::Image grabWindow(unsigned long window)
     image.create(width, height, pixels.data());
     return image;
 }
-} // namespace x
+} // namespace xserver
 
-HeldKey::HeldKey(unsigned long keysym, bool down) :
-key(keysym),
-held(down)
+HeldKey::HeldKey(unsigned long keysym) :
+key(keysym)
 {
-    if (held)
-        x::pressKey(key);
+    xserver::pressKey(key);
 }
 
 HeldKey::~HeldKey()
 {
     try
     {
-        if (held)
-            x::releaseKey(key);
+        xserver::releaseKey(key);
     }
     catch (const std::exception&)
     {
         // The connection is gone, and the key with it.
     }
+}
+
+std::optional<HeldKey> holdIf(bool down, unsigned long keysym)
+{
+    if (down)
+        return std::optional<HeldKey>(std::in_place, keysym);
+    return std::nullopt;
 }

@@ -3,13 +3,14 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <optional>
 #include <string>
 
 // Drives the private X server as a person at the desk would. Keys go through XTest, so they
 // reach the server's key map, which is what sf::Keyboard::isKeyPressed reads; events merely sent
 // to a window would not. Keys are X keysyms (XK_Left and so on, from <X11/keysym.h>) and windows
 // X window ids.
-namespace x
+namespace xserver
 {
 void pressKey(unsigned long keysym);
 void releaseKey(unsigned long keysym);
@@ -44,13 +45,13 @@ void resizeWindow(unsigned long window, unsigned int width, unsigned int height)
 
 // What the window shows on the screen, as the X server has it.
 sf::Image grabWindow(unsigned long window);
-} // namespace x
+} // namespace xserver
 
-// A key held down for as long as the object lives; or, if `down` is false, not touched at all.
+// A key held down for as long as the object lives.
 class HeldKey
 {
 public:
-    explicit HeldKey(unsigned long keysym, bool down = true);
+    explicit HeldKey(unsigned long keysym);
     ~HeldKey();
 
     HeldKey(const HeldKey&) = delete;
@@ -58,7 +59,9 @@ public:
 
 private:
     unsigned long key;
-    bool held;
 };
+
+// The key held for as long as the result lives, when `down`; otherwise nothing, the key untouched.
+std::optional<HeldKey> holdIf(bool down, unsigned long keysym);
 
 #endif

@@ -156,7 +156,7 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
 
     game.runFrame();
 
-    const sf::Image shown = x::grabWindow(window.getSystemHandle());
+    const sf::Image shown = xserver::grabWindow(window.getSystemHandle());
     EXPECT_EQ(shown.getPixel(301, 545), sf::Color::Red);
     EXPECT_EQ(shown.getPixel(301, 551), sf::Color::Green) << "the player's square is on top";
     EXPECT_EQ(game.enemy.volley.size(), 1u);
@@ -190,8 +190,9 @@ TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
     game.enemy.volley.push_back(
         bulletAt(game.player.square.getPosition() + sf::Vector2f(25.f, 25.f), 0.f));
 
-    x::sendCloseRequest(window.getSystemHandle());
-    x::movePointerInto(window.getSystemHandle(), 123, 321); // an event behind the close request
+    xserver::sendCloseRequest(window.getSystemHandle());
+    xserver::movePointerInto(window.getSystemHandle(), 123,
+                             321); // an event behind the close request
 
     // Returns once the window is closed, so what follows is what the closing frame did.
     game.run();
@@ -213,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::Bool(),
 TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
 {
     const bool escapeHeld = GetParam();
-    x::movePointerInto(window.getSystemHandle(), 200, 200);
-    const HeldKey escape(XK_Escape, escapeHeld);
+    xserver::movePointerInto(window.getSystemHandle(), 200, 200);
+    const auto escape = holdIf(escapeHeld, XK_Escape);
 
     game.runFrame();
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(PlayerMoveTest, MovesByTheHeldArrowsWithinTheBounds)
 {
     const MoveCase& c = GetParam();
-    const HeldKey right(XK_Right, c.right);
-    const HeldKey left(XK_Left, c.left);
+    const auto right = holdIf(c.right, XK_Right);
+    const auto left = holdIf(c.left, XK_Left);
 
     player.square.setPosition(c.startX, 550.f);
     player.update(sf::seconds(0.1f));
@@ -187,12 +187,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(PlayerFireTest, FiresOncePerPressAndRearmsOnlyOnAReleaseOfSpaceInTheRecord)
 {
-    std::unique_ptr<HeldKey> space;
+    std::optional<HeldKey> space;
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i)
     {
         const FrameStep& step = GetParam().steps[i];
         if (step.spaceHeld && !space)
-            space = std::make_unique<HeldKey>(XK_space);
+            space.emplace(XK_space);
         if (!step.spaceHeld)
             space.reset();
 

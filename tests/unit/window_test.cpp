@@ -23,7 +23,7 @@ void WindowTest::drainEvents()
     auto quietSince = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - quietSince < std::chrono::milliseconds(100))
     {
-        x::sync();
+        xserver::sync();
         if (window.pollEvent(event))
             quietSince = std::chrono::steady_clock::now();
         else
