@@ -237,25 +237,26 @@ TEST_P(NoDisplayTest, WithoutAnXDisplayItSaysSoAndEndsWithStatusOne)
 
 TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 {
-
     xserver::sendCloseRequest(window);
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status)) << "still running after a close request";
     EXPECT_EQ(status, 0);
 }
 
-TEST_F(ProgramTest, OpensAn800By600WindowTitledVarnholtWithTheCursorHidden)
+// The window is found by its title.
+TEST_F(ProgramTest, OpensAn800By600WindowTitledVarnholt)
 {
-
-    // The cursor is hidden just after the window appears.
-    xserver::WindowState state{};
-    EXPECT_TRUE(waitFor(
-        [&]
-        {
-            state = xserver::windowState(window);
-            return state.cursorHidden;
-        }));
+    const xserver::WindowState state = xserver::windowState(window);
     EXPECT_EQ(state.width, 800);
     EXPECT_EQ(state.height, 600);
+}
+
+TEST_F(ProgramTest, HidesTheCursorOverItsWindow)
+{
+    if (xserver::onXwayland())
+        GTEST_SKIP() << "Xwayland ignores a client's move of the pointer, so nothing would be over "
+                        "the window to look at";
+    // The cursor is hidden just after the window appears.
+    EXPECT_TRUE(waitFor([&] { return xserver::cursorHiddenOver(window); }));
 }
 } // namespace

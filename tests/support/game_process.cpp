@@ -3,11 +3,13 @@
 #include "test_util.h"
 #include "x_control.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -17,11 +19,78 @@
 
 namespace
 {
+// The environment the game gets: the test's own, less the names the launch takes out or sets,
+// plus what it sets.
+std::vector<std::string> environmentFor(const GameLaunch& launch)
+{
+    const auto named = [](const std::string& entry, const std::string& name)
+    {
+        return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
+               entry[name.size()] == '=';
+    };
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+    {
+        const std::string text = *entry;
+        const bool replaced =
+            std::any_of(launch.unset.begin(), launch.unset.end(),
+                        [&](const std::string& name) { return named(text, name); }) ||
+            std::any_of(launch.environment.begin(), launch.environment.end(),
+                        [&](const auto& variable) { return named(text, variable.first); });
+        if (!replaced)
+            entries.push_back(text);
+    }
+    for (const auto& [name, value] : launch.environment)
+        entries.push_back(name + "=" + value);
+    return entries;
+}
+
+// A program named without a folder, found on PATH as a shell would find it.
+std::string programPath(const std::string& name)
+{
+    if (name.find('/') != std::string::npos)
+        return name;
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');)
+    {
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    throw std::runtime_error("no " + name + " on PATH");
+}
+
+// The words of a command line, split at spaces.
+std::vector<std::string> words(const std::string& line)
+{
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// Pointers into strings, ended by a null pointer, as execve takes them.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
 // Starts the program in the directory, with no input, output thrown away, standard error written
-// to a file, and the launch's environment and descriptor added.
+// to a file, and the launch's environment and descriptor. Everything the child needs is made
+// before the fork: after it, a process with threads may only make the system's plain calls.
 pid_t spawn(const std::string& executable, const std::string& workingDirectory,
             const std::string& errorFile, const GameLaunch& launch)
 {
+    std::vector<std::string> command = words(gameLauncher());
+    command.push_back(executable);
+    const std::string program = programPath(command.front());
+    std::vector<std::string> environment = environmentFor(launch);
+    const std::vector<char*> arguments = nullTerminated(command);
+    const std::vector<char*> variables = nullTerminated(environment);
+
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot fork for the game");
@@ -34,13 +103,9 @@ pid_t spawn(const std::string& executable, const std::string& workingDirectory,
         dup2(quiet, STDIN_FILENO);
         dup2(quiet, STDOUT_FILENO);
         dup2(errors, STDERR_FILENO);
-        for (const auto& [name, value] : launch.environment)
-            setenv(name.c_str(), value.c_str(), 1);
-        for (const std::string& name : launch.unset)
-            unsetenv(name.c_str());
         if (launch.keptDescriptor >= 0)
             fcntl(launch.keptDescriptor, F_SETFD, 0);
-        execl(executable.c_str(), executable.c_str(), static_cast<char*>(nullptr));
+        execve(program.c_str(), arguments.data(), variables.data());
         _exit(127);
     }
     return child;
@@ -80,7 +145,14 @@ const std::string& ScratchDirectory::path() const
 
 std::string builtGame()
 {
-    return VARNHOLT_EXECUTABLE;
+    const char* other = std::getenv("VARNHOLT_TEST_GAME");
+    return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
+}
+
+std::string gameLauncher()
+{
+    const char* launcher = std::getenv("VARNHOLT_TEST_LAUNCHER");
+    return launcher != nullptr ? launcher : "";
 }
 
 GameProcess::GameProcess(const std::string& workingDirectory, const std::string& executable,

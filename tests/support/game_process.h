@@ -29,8 +29,13 @@ private:
     std::string directory;
 };
 
-// The game built with these tests.
+// The game the tests play: the one built with them, or the one VARNHOLT_TEST_GAME names (the
+// Windows build, say).
 std::string builtGame();
+
+// The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER: empty, for a
+// game started directly.
+std::string gameLauncher();
 
 // What a game process gets besides its working directory.
 struct GameLaunch

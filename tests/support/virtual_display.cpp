@@ -11,6 +11,12 @@
 
 std::string startVirtualDisplay()
 {
+    if (const char* given = std::getenv("VARNHOLT_TEST_DISPLAY"); given != nullptr && *given != 0)
+    {
+        setenv("DISPLAY", given, 1);
+        return given;
+    }
+
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for Xvfb");

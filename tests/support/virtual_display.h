@@ -7,6 +7,9 @@
 // its children never draw on, or type into, the desktop of whoever runs the tests. Returns the
 // display's name.
 //
+// With VARNHOLT_TEST_DISPLAY set, the tests use that display instead, which a harness has started
+// for them: CI's private Weston with Xwayland, say. Never a person's desktop.
+//
 // The server lives exactly as long as the process: SFML keeps an OpenGL context of its own until
 // the very end of the process, and a server that went away before it would make Xlib end the
 // process with an error.

@@ -4,13 +4,28 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/Xrandr.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
 namespace
 {
+// Windows come and go while a test looks at them (a game that has ended, a window manager's
+// frame): a request about a window that is gone fails, and the caller sees an empty answer, where
+// Xlib's own handler would end the test program.
+XErrorHandler xlibHandler = nullptr;
+
+int ignoreVanishedWindows(Display* connection, XErrorEvent* error)
+{
+    if (error->error_code == BadWindow || error->error_code == BadDrawable ||
+        error->error_code == BadMatch)
+        return 0;
+    return xlibHandler(connection, error);
+}
+
 // One connection of our own, opened on first use, on whatever DISPLAY names by then.
 Display* display()
 {
@@ -19,6 +34,7 @@ Display* display()
         Display* opened = XOpenDisplay(nullptr);
         if (opened == nullptr)
             throw std::runtime_error("cannot open the X display");
+        xlibHandler = XSetErrorHandler(&ignoreVanishedWindows);
         return opened;
     }();
     return connection;
@@ -37,6 +53,34 @@ struct XFreeDeleter
 {
     void operator()(void* data) const { XFree(data); }
 };
+
+// The deepest window under `top` with this title: under a window manager, the game's own window
+// sits inside a frame of the manager's.
+Window findWindowUnder(Window top, const std::string& title)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(display(), top, &root, &parent, &children, &count) == 0)
+        return 0;
+    std::unique_ptr<Window, XFreeDeleter> owned(children);
+
+    for (unsigned int i = 0; i < count; ++i)
+    {
+        if (const Window inner = findWindowUnder(children[i], title); inner != 0)
+            return inner;
+        char* name = nullptr;
+        if (XFetchName(display(), children[i], &name) != 0 && name != nullptr)
+        {
+            const bool match = title == name;
+            XFree(name);
+            if (match)
+                return children[i];
+        }
+    }
+    return 0;
+}
 } // namespace
 
 namespace xserver
@@ -77,26 +121,7 @@ void sync()
 
 unsigned long findWindow(const std::string& title)
 {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (XQueryTree(display(), DefaultRootWindow(display()), &root, &parent, &children, &count) == 0)
-        return 0;
-    std::unique_ptr<Window, XFreeDeleter> owned(children);
-
-    for (unsigned int i = 0; i < count; ++i)
-    {
-        char* name = nullptr;
-        if (XFetchName(display(), children[i], &name) != 0 && name != nullptr)
-        {
-            const bool match = title == name;
-            XFree(name);
-            if (match)
-                return children[i];
-        }
-    }
-    return 0;
+    return findWindowUnder(DefaultRootWindow(display()), title);
 }
 
 WindowState windowState(unsigned long window)
@@ -105,28 +130,67 @@ WindowState windowState(unsigned long window)
     if (XGetWindowAttributes(display(), window, &attributes) == 0)
         throw std::runtime_error("no such window");
 
-    WindowState state{attributes.width, attributes.height, attributes.map_state == IsViewable,
-                      false};
+    return {attributes.width, attributes.height, attributes.map_state == IsViewable};
+}
+
+bool cursorHiddenOver(unsigned long window)
+{
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display(), window, &attributes) == 0)
+        throw std::runtime_error("no such window");
 
     // Put the pointer over the window and ask what the cursor shows there.
     XWarpPointer(display(), 0, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
     XSync(display(), False);
     std::unique_ptr<XFixesCursorImage, XFreeDeleter> cursor(XFixesGetCursorImage(display()));
-    if (cursor)
+    if (!cursor)
+        return false;
+    const std::size_t pixels = std::size_t{cursor->width} * cursor->height;
+    for (std::size_t i = 0; i < pixels; ++i)
+        if ((cursor->pixels[i] >> 24) != 0)
+            return false;
+    return true;
+}
+
+bool onXwayland()
+{
+    // Its screen's outputs are named after it ("XWAYLAND0", ...); the XWAYLAND extension only
+    // came with Xwayland 23.1.
+    std::unique_ptr<XRRScreenResources, decltype(&XRRFreeScreenResources)> screen(
+        XRRGetScreenResources(display(), DefaultRootWindow(display())), &XRRFreeScreenResources);
+    for (int i = 0; screen && i < screen->noutput; ++i)
     {
-        state.cursorHidden = true;
-        const std::size_t pixels = std::size_t{cursor->width} * cursor->height;
-        for (std::size_t i = 0; i < pixels; ++i)
-            if ((cursor->pixels[i] >> 24) != 0)
-                state.cursorHidden = false;
+        std::unique_ptr<XRROutputInfo, decltype(&XRRFreeOutputInfo)> output(
+            XRRGetOutputInfo(display(), screen.get(), screen->outputs[i]), &XRRFreeOutputInfo);
+        if (output && std::strncmp(output->name, "XWAYLAND", 8) == 0)
+            return true;
     }
-    return state;
+    return false;
 }
 
 void focusWindow(unsigned long window)
 {
-    XSetInputFocus(display(), window, RevertToPointerRoot, CurrentTime);
-    XSync(display(), False);
+    if (!onXwayland())
+    {
+        XSetInputFocus(display(), window, RevertToPointerRoot, CurrentTime);
+        XSync(display(), False);
+        return;
+    }
+    // Xwayland leaves the focus to the compositor: a client that sets it only loses it, for good,
+    // once its window goes. Until then keys go to the window under the pointer, where a headless
+    // Weston puts a new window, and where it must stay, since nothing here can move the pointer.
+    Window root = 0;
+    Window child = 0;
+    int x = 0;
+    int y = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int buttons = 0;
+    XQueryPointer(display(), window, &root, &child, &x, &y, &windowX, &windowY, &buttons);
+    const WindowState state = windowState(window);
+    if (windowX < 0 || windowY < 0 || windowX >= state.width || windowY >= state.height)
+        throw std::runtime_error("under Xwayland the pointer must be over the window for keys to "
+                                 "reach it, and it is not");
 }
 
 void resizeWindow(unsigned long window, unsigned int width, unsigned int height)

@@ -32,9 +32,15 @@ struct WindowState
     int width;
     int height;
     bool viewable;
-    bool cursorHidden; // the pointer, when over the window, shows nothing
 };
 WindowState windowState(unsigned long window);
+
+// Whether the pointer, moved over the middle of the window, shows nothing there.
+bool cursorHiddenOver(unsigned long window);
+
+// Whether the server is Xwayland, where a client cannot move the pointer: XWarpPointer does
+// nothing, and moving it through XTest crashed Xwayland 22.1.9.
+bool onXwayland();
 
 // Gives the window the keyboard focus, as clicking into it would.
 void focusWindow(unsigned long window);
