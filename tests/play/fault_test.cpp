@@ -3,6 +3,7 @@
 // it.
 #include "play_fixture.h"
 
+#include "bullet.h"
 #include "test_util.h"
 #include "x_control.h"
 
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -50,6 +52,8 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
 
     constexpr int rounds = 3000;
     long settled = -1;
+    std::uint64_t heapSettled = 0;
+    std::uint64_t frameSettled = 0;
     for (int round = 0; round < rounds; ++round)
     {
         switch (random() % 4)
@@ -69,7 +73,11 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
         }
         runFrames(1 + random() % 4);
         if (round == rounds / 4)
+        {
             settled = game->process().residentKiB();
+            heapSettled = game->heapBytes();
+            frameSettled = game->frame();
+        }
     }
     for (std::size_t key = 0; key < keys.size(); ++key)
         if (down[key])
@@ -78,9 +86,19 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
     const long after = game->process().residentKiB();
     RecordProperty("resident_kib_settled", static_cast<int>(settled));
     RecordProperty("resident_kib_after", static_cast<int>(after));
-#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory fills up slowly, by design
+#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory fills up slowly, by design, and
+                             // its heap is its own
     EXPECT_LE(after - settled, 256)
         << "resident memory grew from " << settled << " KiB to " << after << " KiB";
+    // The enemy alone fired a shot every 50 frames since; every one of them has left the window
+    // or landed by now, but for the last few. Bullets kept after that would grow the heap by
+    // their size each, at the least.
+    const std::uint64_t enemyShots = (game->frame() - frameSettled) / 50;
+    const std::uint64_t heapGrowth =
+        game->heapBytes() > heapSettled ? game->heapBytes() - heapSettled : 0;
+    RecordProperty("heap_growth_bytes", static_cast<int>(heapGrowth));
+    EXPECT_LT(heapGrowth, enemyShots * sizeof(Bullet) / 4)
+        << "the heap grew by " << heapGrowth << " bytes over " << enemyShots << " enemy shots";
 #endif
     xserver::focusWindow(window);
     quitWithEscape();

@@ -265,7 +265,15 @@ TEST_F(ScoringTest, EachSidesHitRemovesTheBulletAndShowsOnItsLabelTheNextFrame)
     scene = look();
     EXPECT_EQ(enemyLabel.read(scene.image), 1);
     EXPECT_EQ(playerLabel.read(scene.image), 1);
-    EXPECT_EQ(countPixels(scene.image, {650, 530, 4, 20}, sf::Color::Red), 0) << "removed";
+    // The square covers the column the bullet landed in; six steps to the left uncover it, where
+    // a bullet still falling would show, 2.5 pixels lower each frame, until it left the window.
+    {
+        HeldKey left(XK_Left);
+        runFrames(6);
+    }
+    scene = look();
+    ASSERT_EQ(scene.playerX, 545);
+    EXPECT_EQ(countPixels(scene.image, {650, 530, 4, 70}, sf::Color::Red), 0) << "removed";
     quitWithEscape();
 }
 
@@ -279,7 +287,7 @@ TEST_F(QuitTest, EscapeEndsTheGameInTheNextFrameWithStatusZero)
     quitWithEscape();
 }
 
-TEST_F(QuitTest, ACloseRequestInTheMiddleOfABurstOfEventsEndsTheGameWithStatusZero)
+TEST_F(QuitTest, ACloseRequestAmongOtherEventsEndsTheGameInThatFrameWithStatusZero)
 {
     runFrames(10);
     xserver::movePointerInto(window, 100, 100);

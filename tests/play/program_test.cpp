@@ -4,6 +4,7 @@
 #include "game_process.h"
 #include "scene.h"
 #include "test_util.h"
+#include "virtual_display.h"
 #include "x_control.h"
 
 #include <X11/keysym.h>
@@ -204,35 +205,77 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     EXPECT_EQ(status, 0) << game.standardError();
 }
 
+// What DISPLAY names when the game starts.
+enum class Display
+{
+    Unset,
+    Empty,
+    NoServer,
+    ServerWithoutOpenGL,
+};
+
 struct DisplayCase : NamedCase
 {
-    bool unset; // or set to nothing
+    Display display;
+    const char* said; // the one line on standard error
 };
 
-class NoDisplayTest : public ::testing::TestWithParam<DisplayCase>
+class BadDisplayTest : public ::testing::TestWithParam<DisplayCase>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(Display, NoDisplayTest,
-                         ::testing::Values(DisplayCase{{"Unset"}, true},
-                                           DisplayCase{{"Empty"}, false}),
-                         CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Display, BadDisplayTest,
+    ::testing::Values(
+        DisplayCase{{"Unset"},
+                    Display::Unset,
+                    "varnholt: needs an X11 display to open its window, and DISPLAY is not set\n"},
+        DisplayCase{{"Empty"},
+                    Display::Empty,
+                    "varnholt: needs an X11 display to open its window, and DISPLAY is not set\n"},
+        DisplayCase{{"NoServer"}, Display::NoServer, nullptr},
+        DisplayCase{
+            {"ServerWithoutOpenGL"},
+            Display::ServerWithoutOpenGL,
+            "varnholt: the X display offers no OpenGL (GLX), which the game needs to draw\n"}),
+    CaseName());
 
-TEST_P(NoDisplayTest, WithoutAnXDisplayItSaysSoAndEndsWithStatusOne)
+// A local display number that no server has taken.
+std::string unusedDisplay()
+{
+    for (int number = 900;; ++number)
+        if (!fs::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+            !fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+            return "unix:" + std::to_string(number);
+}
+
+TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
 {
     ScratchDirectory scratch;
     GameLaunch launch;
-    if (GetParam().unset)
-        launch.unset = {"DISPLAY"};
-    else
-        launch.environment = {{"DISPLAY", ""}};
+    std::string said = GetParam().said != nullptr ? GetParam().said : "";
+    switch (GetParam().display)
+    {
+        case Display::Unset:
+            launch.unset = {"DISPLAY"};
+            break;
+        case Display::Empty:
+            launch.environment = {{"DISPLAY", ""}};
+            break;
+        case Display::NoServer:
+            launch.environment = {{"DISPLAY", unusedDisplay()}};
+            said = "varnholt: cannot open the X display \"" + launch.environment[0].second + "\"\n";
+            break;
+        case Display::ServerWithoutOpenGL:
+            launch.environment = {{"DISPLAY", startXvfb({"-extension", "GLX"})}};
+            break;
+    }
     GameProcess game(scratch.path(), builtGame(), launch);
 
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status));
     EXPECT_EQ(status, 1) << game.standardError();
-    EXPECT_EQ(game.standardError(),
-              "varnholt: needs an X11 display to open its window, and DISPLAY is not set\n");
+    EXPECT_EQ(game.standardError(), said);
 }
 
 TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)

@@ -18,11 +18,15 @@
 #include <X11/Xlib.h>
 
 #include <dlfcn.h>
+#include <malloc.h>
 #include <link.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -80,6 +84,22 @@ private:
     std::vector<std::pair<std::uintptr_t, std::uintptr_t>> ranges;
 };
 
+// The socket's descriptor, a whole non-negative number; anything else is the test's mistake,
+// which must not quietly become descriptor 0, the game's standard input.
+int descriptorNamed(const char* text)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || value < 0 || value > INT_MAX)
+    {
+        std::fprintf(stderr, "driven clock: VARNHOLT_DRIVEN_CLOCK must name a socket descriptor, "
+                             "not \"%s\"\n", text);
+        std::_Exit(125);
+    }
+    return static_cast<int>(value);
+}
+
 class DrivenClock
 {
 public:
@@ -88,7 +108,7 @@ public:
         const char* named = std::getenv("VARNHOLT_DRIVEN_CLOCK");
         if (named == nullptr)
             return;
-        socket = std::atoi(named);
+        socket = descriptorNamed(named);
         timespec start{};
         realClockGetTime(CLOCK_MONOTONIC, &start);
         now = std::int64_t{start.tv_sec} * 1'000'000'000 + start.tv_nsec;
@@ -113,7 +133,8 @@ public:
         ++frames;
         if (--framesLeft == 0)
         {
-            const FrameReport report{frames};
+            const struct mallinfo2 heap = mallinfo2();
+            const FrameReport report{frames, heap.uordblks + heap.hblkhd};
             FrameCommand command{};
             if (!sendAll(socket, &report, sizeof report) ||
                 !receiveAll(socket, &command, sizeof command))
@@ -155,7 +176,8 @@ extern "C" int clock_gettime(clockid_t id, timespec* value)
     DrivenClock& clock = drivenClock();
     if (clock.driven() && id == CLOCK_MONOTONIC)
     {
-        static const ClockReaders readers;
+        // Never destroyed: the driver's threads may read the clock while the process exits.
+        static const ClockReaders& readers = *new ClockReaders;
         if (readers.contain(__builtin_return_address(0)))
         {
             *value = clock.time();

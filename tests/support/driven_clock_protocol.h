@@ -14,7 +14,9 @@
 // From the game, once it has presented the last frame of a run and holds.
 struct FrameReport
 {
-    std::uint64_t frame; // frames presented since the game started, the first being 1
+    std::uint64_t frame;     // frames presented since the game started, the first being 1
+    std::uint64_t heapBytes; // allocated from the C library's main heap, which the game's own
+                             // thread allocates from, at that moment
 };
 
 // From the test: run this many more frames, each with this frame time, then hold again.

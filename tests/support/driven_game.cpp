@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <poll.h>
@@ -26,16 +27,21 @@ DrivenGame::DrivenGame(const std::string& workingDirectory)
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         throw std::runtime_error("cannot make a socket pair for the driven clock");
-    socket = ends[0];
+    socket = FileDescriptor(ends[0]);
+    FileDescriptor gameEnd(ends[1]); // the game's own copy is all it needs
 
+    // Under AddressSanitizer the preloaded library comes before its runtime, which it would
+    // otherwise refuse; the test's other sanitizer options hold for the game too.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     GameLaunch launch;
-    launch.environment = {{"LD_PRELOAD", VARNHOLT_DRIVEN_CLOCK},
-                          {"VARNHOLT_DRIVEN_CLOCK", std::to_string(ends[1])},
-                          // Under AddressSanitizer the preloaded library comes before its runtime.
-                          {"ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0"}};
-    launch.keptDescriptor = ends[1];
+    launch.environment = {
+        {"LD_PRELOAD", VARNHOLT_DRIVEN_CLOCK},
+        {"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())},
+        {"ASAN_OPTIONS", std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
+                             ":verify_asan_link_order=0"}};
+    launch.keptDescriptor = gameEnd.get();
     game = std::make_unique<GameProcess>(workingDirectory, builtGame(), launch);
-    close(ends[1]);
+    gameEnd.reset();
 
     if (!awaitReport(1))
         throw std::runtime_error("the game did not present its first frame: " +
@@ -45,25 +51,19 @@ DrivenGame::DrivenGame(const std::string& workingDirectory)
         throw std::runtime_error("the game presented a frame but has no window");
 }
 
-DrivenGame::~DrivenGame()
-{
-    game.reset(); // killed first, so that it does not run on freely once the socket closes
-    close(socket);
-}
-
 bool DrivenGame::advanceFrames(std::uint64_t frames, sf::Time each)
 {
     const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
     // The key presses and other requests of the test are on the server before the game goes on.
     xserver::sync();
-    if (!sendAll(socket, &command, sizeof command))
+    if (!sendAll(socket.get(), &command, sizeof command))
         return false;
     return awaitReport(presented + frames);
 }
 
 bool DrivenGame::awaitReport(std::uint64_t expected)
 {
-    pollfd ready{socket, POLLIN, 0};
+    pollfd ready{socket.get(), POLLIN, 0};
     int polled = 0;
     do
         polled = poll(&ready, 1, reportTimeoutMilliseconds);
@@ -75,16 +75,22 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
     }
 
     FrameReport report{};
-    if (!receiveAll(socket, &report, sizeof report))
+    if (!receiveAll(socket.get(), &report, sizeof report))
         return false;
     EXPECT_EQ(report.frame, expected) << "frames presented";
     presented = report.frame;
+    heap = report.heapBytes;
     return true;
 }
 
 std::uint64_t DrivenGame::frame() const
 {
     return presented;
+}
+
+std::uint64_t DrivenGame::heapBytes() const
+{
+    return heap;
 }
 
 unsigned long DrivenGame::window() const

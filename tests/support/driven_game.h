@@ -1,6 +1,7 @@
 #ifndef VARNHOLT_TESTS_DRIVEN_GAME_H
 #define VARNHOLT_TESTS_DRIVEN_GAME_H
 
+#include "file_descriptor.h"
 #include "game_process.h"
 
 #include <SFML/System/Time.hpp>
@@ -25,7 +26,6 @@ public:
     // Starts the game in the directory and waits until it holds after its first frame, whose
     // frame time is zero: its clocks have not moved since the game was built.
     explicit DrivenGame(const std::string& workingDirectory);
-    ~DrivenGame();
 
     DrivenGame(const DrivenGame&) = delete;
     DrivenGame& operator=(const DrivenGame&) = delete;
@@ -38,6 +38,10 @@ public:
     // Frames presented so far; the game holds after this one.
     [[nodiscard]] std::uint64_t frame() const;
 
+    // The game's heap in use when it presented that frame: what its own code has allocated, and
+    // the libraries on its thread (not the OpenGL driver's threads).
+    [[nodiscard]] std::uint64_t heapBytes() const;
+
     // The game's window on the screen.
     [[nodiscard]] unsigned long window() const;
 
@@ -46,9 +50,12 @@ public:
 private:
     bool awaitReport(std::uint64_t expected);
 
-    int socket = -1;
+    // Declared in this order so that the game is killed first, before it could run on freely
+    // once the socket closes; both go on every path, a constructor that throws included.
+    FileDescriptor socket;
     std::unique_ptr<GameProcess> game;
     std::uint64_t presented = 0;
+    std::uint64_t heap = 0;
     unsigned long gameWindow = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -16,10 +18,27 @@ std::string startVirtualDisplay()
         setenv("DISPLAY", given, 1);
         return given;
     }
+    const std::string name = startXvfb();
+    setenv("DISPLAY", name.c_str(), 1);
+    return name;
+}
 
+std::string startXvfb(const std::vector<std::string>& options)
+{
+    // Depth 24 for OpenGL, and tall enough for a window that SFML centres using the screen's
+    // width for both axes. -displayfd picks a free display number and writes it.
+    std::vector<std::string> command = {"Xvfb", "-displayfd", "", "-screen", "0", "1280x1024x24",
+                                        "-nolisten", "tcp", "-noreset"};
+    command.insert(command.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for Xvfb");
+
+    command[2] = std::to_string(ready[1]);
+    for (std::string& word : command)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
 
     const pid_t parent = getpid();
     const pid_t server = fork();
@@ -32,15 +51,11 @@ std::string startVirtualDisplay()
         if (getppid() != parent)
             _exit(0);
 
-        // Depth 24 for OpenGL, and tall enough for a window that SFML centres using the
-        // screen's width for both axes. -displayfd picks a free display number and writes it.
         fcntl(ready[1], F_SETFD, 0);
-        const std::string fd = std::to_string(ready[1]);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
-               "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        execvp(arguments[0], arguments.data());
         _exit(127);
     }
     close(ready[1]);
@@ -57,7 +72,5 @@ std::string startVirtualDisplay()
         throw std::runtime_error("Xvfb did not start (is the xvfb package installed?)");
     }
 
-    std::string name = ":" + number;
-    setenv("DISPLAY", name.c_str(), 1);
-    return name;
+    return ":" + number;
 }

@@ -2,6 +2,7 @@
 #define VARNHOLT_TESTS_VIRTUAL_DISPLAY_H
 
 #include <string>
+#include <vector>
 
 // Starts a private Xvfb server for this process and points DISPLAY at it, so that the process and
 // its children never draw on, or type into, the desktop of whoever runs the tests. Returns the
@@ -14,5 +15,9 @@
 // the very end of the process, and a server that went away before it would make Xlib end the
 // process with an error.
 std::string startVirtualDisplay();
+
+// Starts another private Xvfb server with these options added, for as long as the process lives,
+// and returns its display's name; DISPLAY stays as it is.
+std::string startXvfb(const std::vector<std::string>& options = {});
 
 #endif
