@@ -3,23 +3,32 @@
 #include <X11/Xlib.h>
 
 #include <cstdlib>
-#include <memory>
 
-std::optional<std::string> displayProblem()
+DisplayCheck::DisplayCheck() :
+connection(nullptr, &XCloseDisplay)
 {
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
-        return "needs an X11 display to open its window, and DISPLAY is not set";
+    {
+        found = "needs an X11 display to open its window, and DISPLAY is not set";
+        return;
+    }
 
-    const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(name),
-                                                                     &XCloseDisplay);
-    if (!display)
-        return std::string("cannot open the X display \"") + name + "\"";
+    connection.reset(XOpenDisplay(name));
+    if (!connection)
+    {
+        found = std::string("cannot open the X display \"") + name + "\"";
+        return;
+    }
 
     int opcode = 0;
     int event = 0;
     int error = 0;
-    if (XQueryExtension(display.get(), "GLX", &opcode, &event, &error) == 0)
-        return "the X display offers no OpenGL (GLX), which the game needs to draw";
-    return std::nullopt;
+    if (XQueryExtension(connection.get(), "GLX", &opcode, &event, &error) == 0)
+        found = "the X display offers no OpenGL (GLX), which the game needs to draw";
+}
+
+const std::optional<std::string>& DisplayCheck::problem() const
+{
+    return found;
 }

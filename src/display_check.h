@@ -1,12 +1,29 @@
 #ifndef VARNHOLT_DISPLAY_CHECK_H
 #define VARNHOLT_DISPLAY_CHECK_H
 
+#include <memory>
 #include <optional>
 #include <string>
 
+struct _XDisplay;
+
 // On X11, SFML aborts the process, leaving a core behind, when there is no display to open the
 // window on, and dies of a segmentation fault when the display offers no OpenGL. Checked first,
-// either becomes a line for the player: why the game cannot start, or nothing when it can.
-std::optional<std::string> displayProblem();
+// either becomes a line for the player.
+class DisplayCheck
+{
+public:
+    // Connects to the display that DISPLAY names and looks at it.
+    DisplayCheck();
+
+    // Why the game cannot open its window on that display, or nothing when it can.
+    [[nodiscard]] const std::optional<std::string>& problem() const;
+
+private:
+    // Kept open for as long as the check lives: a server whose last client leaves resets itself
+    // (as Xvfb does unless told otherwise), and for a moment refuses SFML's connection.
+    std::unique_ptr<_XDisplay, int (*)(_XDisplay*)> connection;
+    std::optional<std::string> found;
+};
 
 #endif

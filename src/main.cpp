@@ -12,9 +12,11 @@
 int main()
 {
 #if defined(__unix__) && !defined(__APPLE__)
-    if (const auto problem = displayProblem())
+    // Lives as long as the game, as its connection must until SFML has opened its own.
+    const DisplayCheck display;
+    if (display.problem())
     {
-        std::cerr << "varnholt: " << *problem << '\n';
+        std::cerr << "varnholt: " << *display.problem() << '\n';
         return 1;
     }
 #endif

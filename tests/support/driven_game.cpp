@@ -33,9 +33,12 @@ DrivenGame::DrivenGame(const std::string& workingDirectory)
     // Under AddressSanitizer the preloaded library comes before its runtime, which it would
     // otherwise refuse; the test's other sanitizer options hold for the game too.
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    // Ahead of whatever the test's own environment preloads.
+    const char* preloaded = std::getenv("LD_PRELOAD");
     GameLaunch launch;
     launch.environment = {
-        {"LD_PRELOAD", VARNHOLT_DRIVEN_CLOCK},
+        {"LD_PRELOAD", std::string(VARNHOLT_DRIVEN_CLOCK) +
+                           (preloaded != nullptr ? std::string(":") + preloaded : "")},
         {"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())},
         {"ASAN_OPTIONS", std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
                              ":verify_asan_link_order=0"}};
