@@ -131,9 +131,13 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
         EXPECT_EQ(status, 0);
     }
 
-    // Each label loads its own font, so a bad file is reported twice, by SFML.
-    EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
-        << game.standardError();
+    // Each label loads its own font, so a bad file is reported twice, by SFML. A GUI program on
+    // Windows has no standard error to report it on.
+    if (!playsWindowsBuild())
+    {
+        EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
+            << game.standardError();
+    }
 }
 
 // The game started in an empty scratch folder, with its window on the screen.

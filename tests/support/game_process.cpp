@@ -149,6 +149,12 @@ std::string builtGame()
     return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
 }
 
+bool playsWindowsBuild()
+{
+    const std::string game = builtGame();
+    return game.size() > 4 && game.compare(game.size() - 4, 4, ".exe") == 0;
+}
+
 std::string gameLauncher()
 {
     const char* launcher = std::getenv("VARNHOLT_TEST_LAUNCHER");

@@ -33,6 +33,9 @@ private:
 // Windows build, say).
 std::string builtGame();
 
+// Whether that game is the Windows build, started through Wine.
+bool playsWindowsBuild();
+
 // The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER: empty, for a
 // game started directly.
 std::string gameLauncher();
