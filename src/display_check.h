@@ -5,6 +5,9 @@
 #include <optional>
 #include <string>
 
+// Xlib's Display, declared here so that Xlib's macros (None, Status, ...) stay out of the code that
+// includes this header.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): Xlib's own name
 struct _XDisplay;
 
 // On X11, SFML aborts the process, leaving a core behind, when there is no display to open the

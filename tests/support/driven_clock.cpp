@@ -18,8 +18,8 @@
 #include <X11/Xlib.h>
 
 #include <dlfcn.h>
-#include <malloc.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -93,8 +94,10 @@ int descriptorNamed(const char* text)
     const long value = std::strtol(text, &end, 10);
     if (errno != 0 || end == text || *end != '\0' || value < 0 || value > INT_MAX)
     {
-        std::fprintf(stderr, "driven clock: VARNHOLT_DRIVEN_CLOCK must name a socket descriptor, "
-                             "not \"%s\"\n", text);
+        std::fprintf(stderr,
+                     "driven clock: VARNHOLT_DRIVEN_CLOCK must name a socket descriptor, "
+                     "not \"%s\"\n",
+                     text);
         std::_Exit(125);
     }
     return static_cast<int>(value);
@@ -177,7 +180,8 @@ extern "C" int clock_gettime(clockid_t id, timespec* value)
     if (clock.driven() && id == CLOCK_MONOTONIC)
     {
         // Never destroyed: the driver's threads may read the clock while the process exits.
-        static const ClockReaders& readers = *new ClockReaders;
+        alignas(ClockReaders) static unsigned char storage[sizeof(ClockReaders)];
+        static const ClockReaders& readers = *new (storage) ClockReaders;
         if (readers.contain(__builtin_return_address(0)))
         {
             *value = clock.time();

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -41,7 +42,12 @@ std::vector<std::string> environmentFor(const GameLaunch& launch)
             entries.push_back(text);
     }
     for (const auto& [name, value] : launch.environment)
-        entries.push_back(name + "=" + value);
+    {
+        std::string entry = name;
+        entry += '=';
+        entry += value;
+        entries.push_back(std::move(entry));
+    }
     return entries;
 }
 
@@ -54,7 +60,7 @@ std::string programPath(const std::string& name)
     std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
     for (std::string folder; std::getline(folders, folder, ':');)
     {
-        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
         if (access(candidate.c_str(), X_OK) == 0)
             return candidate;
     }
@@ -66,16 +72,6 @@ std::vector<std::string> words(const std::string& line)
 {
     std::istringstream in(line);
     return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-// Pointers into strings, ended by a null pointer, as execve takes them.
-std::vector<char*> nullTerminated(std::vector<std::string>& strings)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : strings)
-        pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 // Starts the program in the directory, with no input, output thrown away, standard error written

@@ -1,5 +1,6 @@
 #include "test_util.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -17,4 +18,12 @@ int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
             if (image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)) == color)
                 ++count;
     return count;
+}
+
+std::vector<char*> nullTerminated(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers(strings.size() + 1, nullptr);
+    std::transform(strings.begin(), strings.end(), pointers.begin(),
+                   [](std::string& text) { return text.data(); });
+    return pointers;
 }

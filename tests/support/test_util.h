@@ -8,9 +8,13 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 // The whole content of a file, or nothing when it cannot be read.
 std::string readFile(const std::string& path);
+
+// Pointers into the strings, ended by a null pointer, as execve and execvp take them.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings);
 
 // Pixels of exactly this colour inside the rectangle.
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color);

@@ -1,5 +1,7 @@
 #include "virtual_display.h"
 
+#include "test_util.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
@@ -18,7 +20,7 @@ std::string startVirtualDisplay()
         setenv("DISPLAY", given, 1);
         return given;
     }
-    const std::string name = startXvfb();
+    std::string name = startXvfb();
     setenv("DISPLAY", name.c_str(), 1);
     return name;
 }
@@ -27,18 +29,15 @@ std::string startXvfb(const std::vector<std::string>& options)
 {
     // Depth 24 for OpenGL, and tall enough for a window that SFML centres using the screen's
     // width for both axes. -displayfd picks a free display number and writes it.
-    std::vector<std::string> command = {"Xvfb", "-displayfd", "", "-screen", "0", "1280x1024x24",
-                                        "-nolisten", "tcp", "-noreset"};
+    std::vector<std::string> command = {"Xvfb",         "-displayfd", "",    "-screen", "0",
+                                        "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
     command.insert(command.end(), options.begin(), options.end());
-    std::vector<char*> arguments;
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for Xvfb");
 
     command[2] = std::to_string(ready[1]);
-    for (std::string& word : command)
-        arguments.push_back(word.data());
-    arguments.push_back(nullptr);
+    const std::vector<char*> arguments = nullTerminated(command);
 
     const pid_t parent = getpid();
     const pid_t server = fork();
