@@ -84,19 +84,20 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
             flip(key);
 
     const long after = game->process().residentKiB();
-    RecordProperty("resident_kib_settled", static_cast<int>(settled));
-    RecordProperty("resident_kib_after", static_cast<int>(after));
-#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory fills up slowly, by design, and
-                             // its heap is its own
-    EXPECT_LE(after - settled, 256)
-        << "resident memory grew from " << settled << " KiB to " << after << " KiB";
     // The enemy alone fired a shot every 50 frames since; every one of them has left the window
     // or landed by now, but for the last few. Bullets kept after that would grow the heap by
     // their size each, at the least.
     const std::uint64_t enemyShots = (game->frame() - frameSettled) / 50;
     const std::uint64_t heapGrowth =
         game->heapBytes() > heapSettled ? game->heapBytes() - heapSettled : 0;
+    RecordProperty("resident_kib_settled", static_cast<int>(settled));
+    RecordProperty("resident_kib_after", static_cast<int>(after));
     RecordProperty("heap_growth_bytes", static_cast<int>(heapGrowth));
+    RecordProperty("enemy_shots", static_cast<int>(enemyShots));
+#ifndef __SANITIZE_ADDRESS__ // its quarantine of freed memory fills up slowly, by design, and
+                             // its allocator is its own, which the C library's heap never sees
+    EXPECT_LE(after - settled, 256)
+        << "resident memory grew from " << settled << " KiB to " << after << " KiB";
     EXPECT_LT(heapGrowth, enemyShots * sizeof(Bullet) / 4)
         << "the heap grew by " << heapGrowth << " bytes over " << enemyShots << " enemy shots";
 #endif
