@@ -12,7 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -49,6 +52,14 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
         down[key] = !down[key];
         down[key] ? xserver::pressKey(keys[key]) : xserver::releaseKey(keys[key]);
     };
+
+    // The heap is read below from the C library's main heap, which is the game's thread's. Drawn
+    // on that thread too, llvmpipe starts no threads of its own that might use it as well.
+    game.reset();
+    game = std::make_unique<DrivenGame>(
+        scratch.path(), std::vector<std::pair<std::string, std::string>>{{"LP_NUM_THREADS", "0"}});
+    window = game->window();
+    xserver::focusWindow(window);
 
     constexpr int rounds = 3000;
     long settled = -1;

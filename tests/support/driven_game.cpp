@@ -22,7 +22,8 @@ constexpr int reportTimeoutMilliseconds = 60'000;
 
 const sf::Time DrivenGame::frameTime = sf::milliseconds(10);
 
-DrivenGame::DrivenGame(const std::string& workingDirectory)
+DrivenGame::DrivenGame(const std::string& workingDirectory,
+                       const std::vector<std::pair<std::string, std::string>>& environment)
 {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -42,6 +43,7 @@ DrivenGame::DrivenGame(const std::string& workingDirectory)
         {"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())},
         {"ASAN_OPTIONS", std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
                              ":verify_asan_link_order=0"}};
+    launch.environment.insert(launch.environment.end(), environment.begin(), environment.end());
     launch.keptDescriptor = gameEnd.get();
     game = std::make_unique<GameProcess>(workingDirectory, builtGame(), launch);
     gameEnd.reset();

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The built game on a clock the test drives: the driven clock (driven_clock.cpp) is preloaded
 // into the unmodified game, SFML's time moves only by the frame times the test chooses, and the
@@ -23,9 +25,11 @@ public:
     // of pixels a frame.
     static const sf::Time frameTime;
 
-    // Starts the game in the directory and waits until it holds after its first frame, whose
-    // frame time is zero: its clocks have not moved since the game was built.
-    explicit DrivenGame(const std::string& workingDirectory);
+    // Starts the game in the directory, with these variables added to its environment, and waits
+    // until it holds after its first frame, whose frame time is zero: its clocks have not moved
+    // since the game was built.
+    explicit DrivenGame(const std::string& workingDirectory,
+                        const std::vector<std::pair<std::string, std::string>>& environment = {});
 
     DrivenGame(const DrivenGame&) = delete;
     DrivenGame& operator=(const DrivenGame&) = delete;
