@@ -176,9 +176,9 @@ void focusWindow(unsigned long window)
         XSync(display(), False);
         return;
     }
-    // Xwayland leaves the focus to the compositor: a client that sets it only loses it, for good,
-    // once its window goes. Until then keys go to the window under the pointer, where a headless
-    // Weston puts a new window, and where it must stay, since nothing here can move the pointer.
+    // Under Xwayland the focus is the compositor's: set by a client, it becomes None once that
+    // window goes, and then no key reaches any window. Left alone, keys go to the window under the
+    // pointer, which is where a headless Weston puts a new window; nothing here can move it.
     Window root = 0;
     Window child = 0;
     int x = 0;

@@ -38,11 +38,12 @@ WindowState windowState(unsigned long window);
 // Whether the pointer, moved over the middle of the window, shows nothing there.
 bool cursorHiddenOver(unsigned long window);
 
-// Whether the server is Xwayland, where a client cannot move the pointer: XWarpPointer does
-// nothing, and moving it through XTest crashed Xwayland 22.1.9.
+// Whether the server is Xwayland, where a client cannot move the pointer: XWarpPointer broke the
+// connection to Xwayland 22.1.9 here, and moving it through XTest crashed that Xwayland.
 bool onXwayland();
 
-// Gives the window the keyboard focus, as clicking into it would.
+// Gives the window the keyboard focus, as clicking into it would; under Xwayland, makes sure the
+// pointer is over it, which is what sends it the keys there.
 void focusWindow(unsigned long window);
 
 // Resizes the window, moving it to the screen's top-left corner so that all of it stays on the
