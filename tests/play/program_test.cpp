@@ -301,8 +301,8 @@ TEST_F(ProgramTest, OpensAn800By600WindowTitledVarnholt)
 TEST_F(ProgramTest, HidesTheCursorOverItsWindow)
 {
     if (xserver::onXwayland())
-        GTEST_SKIP() << "Xwayland ignores a client's move of the pointer, so nothing would be over "
-                        "the window to look at";
+        GTEST_SKIP() << "Xwayland does not let a client move the pointer over the window to look "
+                        "at the cursor there";
     // The cursor is hidden just after the window appears.
     EXPECT_TRUE(waitFor([&] { return xserver::cursorHiddenOver(window); }));
 }
