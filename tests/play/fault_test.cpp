@@ -12,10 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <random>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -55,11 +52,7 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
 
     // The heap is read below from the C library's main heap, which is the game's thread's. Drawn
     // on that thread too, llvmpipe starts no threads of its own that might use it as well.
-    game.reset();
-    game = std::make_unique<DrivenGame>(
-        scratch.path(), std::vector<std::pair<std::string, std::string>>{{"LP_NUM_THREADS", "0"}});
-    window = game->window();
-    xserver::focusWindow(window);
+    startGame({{"LP_NUM_THREADS", "0"}});
 
     constexpr int rounds = 3000;
     long settled = -1;

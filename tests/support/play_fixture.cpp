@@ -9,7 +9,13 @@
 void PlayFixture::SetUp()
 {
     std::filesystem::copy_file("arial.ttf", std::filesystem::path(scratch.path()) / "arial.ttf");
-    game = std::make_unique<DrivenGame>(scratch.path());
+    startGame();
+}
+
+void PlayFixture::startGame(const std::vector<std::pair<std::string, std::string>>& environment)
+{
+    game.reset(); // gone first, so that its window is not taken for the new one's
+    game = std::make_unique<DrivenGame>(scratch.path(), environment);
     window = game->window();
     xserver::focusWindow(window);
 }

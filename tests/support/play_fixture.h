@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 // The built game on the driven clock, running in a scratch directory that has the build's font,
 // its window focused on the private screen, held after its first frame: a test presses keys,
@@ -16,6 +19,10 @@ class PlayFixture : public ::testing::Test
 {
 protected:
     void SetUp() override;
+
+    // Starts the game afresh, with these variables added to its environment: SetUp starts it
+    // with none.
+    void startGame(const std::vector<std::pair<std::string, std::string>>& environment = {});
 
     // Runs frames of the given frame time (10 ms unless said) and expects the game to hold after
     // the last.
