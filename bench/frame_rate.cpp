@@ -4,8 +4,10 @@
 //
 //   varnholt_frame_rate [rounds] [seconds per run] [seconds of play for the memory check]
 #include "game_process.h"
+#include "held_key.h"
+#include "scratch_directory.h"
 #include "virtual_display.h"
-#include "x_control.h"
+#include "xserver.h"
 
 #include <X11/keysym.h>
 

@@ -1,6 +1,7 @@
 #include "enemy.h"
 
 #include "arena.h"
+#include "combatant.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/System/Clock.hpp>
@@ -13,7 +14,7 @@ const sf::Time fireInterval = sf::seconds(0.5f);
 } // namespace
 
 Enemy::Enemy(sf::RenderWindow& renderWindow) :
-label(sf::Color::Blue, sf::Vector2f(770.f, 250.f)),
+label(sf::Color::Blue, enemyLabelPosition),
 square(sf::Vector2f(squareSide, squareSide)),
 window(renderWindow),
 speed(patrolSpeed)
@@ -35,9 +36,7 @@ void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
     if (fireClock.getElapsedTime() >= fireInterval)
     {
         fireClock.restart();
-        Bullet bullet(bulletSpeed);
-        bullet.shape.setPosition(square.getPosition() + muzzleOffset);
-        volley.push_back(bullet);
+        fire(volley, bulletSpeed, square);
     }
 
     label.show(hitCount);
@@ -45,7 +44,5 @@ void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
 
 void Enemy::advanceAndDraw(sf::Time frameTime)
 {
-    advanceAndDrawVolley(volley, window, frameTime);
-    window.draw(square);
-    label.draw(window);
+    advanceAndDrawSide(volley, square, label, window, frameTime);
 }

@@ -1,6 +1,7 @@
 #include "player.h"
 
 #include "arena.h"
+#include "combatant.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -18,9 +19,9 @@ bool isSpaceRelease(const sf::Event& event)
 
 Player::Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord) :
 square(sf::Vector2f(squareSide, squareSide)),
-label(sf::Color::Green, sf::Vector2f(0.f, 250.f)),
 window(renderWindow),
-lastEvent(eventRecord)
+lastEvent(eventRecord),
+label(sf::Color::Green, playerLabelPosition)
 {
     square.setFillColor(sf::Color::Green);
     square.setPosition(275.f, 550.f);
@@ -38,9 +39,7 @@ void Player::update(sf::Time frameTime)
     if (sf::Keyboard::isKeyPressed(sf::Keyboard::Space) && fireReady)
     {
         fireReady = false;
-        Bullet bullet(bulletSpeed);
-        bullet.shape.setPosition(square.getPosition() + muzzleOffset);
-        volley.push_back(bullet);
+        fire(volley, bulletSpeed, square);
     }
 
     // Held Space repeats key presses, never releases, so one press fires one bullet. Checked
@@ -53,7 +52,5 @@ void Player::update(sf::Time frameTime)
 
 void Player::advanceAndDraw(sf::Time frameTime)
 {
-    advanceAndDrawVolley(volley, window, frameTime);
-    window.draw(square);
-    label.draw(window);
+    advanceAndDrawSide(volley, square, label, window, frameTime);
 }

@@ -6,12 +6,16 @@
 
 #include <SFML/Graphics/RectangleShape.hpp>
 #include <SFML/System/Time.hpp>
+#include <SFML/System/Vector2.hpp>
 #include <SFML/Window/Event.hpp>
 
 namespace sf
 {
 class RenderWindow;
 }
+
+// Where the player's score label stands: on the window's left edge.
+inline const sf::Vector2f playerLabelPosition(0.f, 250.f);
 
 // The green square at the bottom, steered with the arrow keys and firing upwards with Space,
 // one bullet per press.
@@ -32,15 +36,18 @@ public:
     // Moves and draws the bullets, then the square over them, then the label.
     void advanceAndDraw(sf::Time frameTime);
 
+    // The data, in the order it is built: what the game reads and changes is public.
     sf::RectangleShape square;
     Volley volley;
-    int hitCount = 0; // the player's bullets that have landed on the enemy
-    ScoreLabel label;
 
 private:
     sf::RenderWindow& window;
     const sf::Event& lastEvent;
     bool fireReady = true; // the first press of Space fires
+
+public:
+    ScoreLabel label;
+    int hitCount = 0; // the player's bullets that have landed on the enemy
 };
 
 #endif

@@ -1,9 +1,10 @@
 // The game as a Debian package installs it, started the way the desktop's menu starts it. Run by
 // scripts/package after installing the package, not by ctest: it checks this machine's install.
 #include "game_process.h"
+#include "label_reader.h"
+#include "pixels.h"
 #include "scene.h"
-#include "test_util.h"
-#include "x_control.h"
+#include "xserver.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +43,23 @@ TEST(InstalledGame, StartsFromItsMenuEntryWithBothLabelsAndEndsWithStatusZero)
 
     GameProcess game(entry.at("Path"), entry.at("Exec"));
     const unsigned long window = game.waitForWindow();
-    ASSERT_NE(window, 0u) << game.standardError();
+    ASSERT_NE(window, 0u) << game.report();
 
     // Both labels drawn means the font was found in the working folder the entry gives.
-    EXPECT_TRUE(waitFor(
-        [&]
+    Scene seen;
+    EXPECT_TRUE(waitToSee(
+        window, seen,
+        [](const Scene& scene)
         {
-            const sf::Image shown = xserver::grabWindow(window);
-            return countPixels(shown, {275, 550, 50, 50}, sf::Color::Green) == 2500 &&
-                   countPixels(shown, playerLabelArea, sf::Color::Green) > 20 &&
-                   countPixels(shown, enemyLabelArea, sf::Color::Blue) > 20;
+            return countPixels(scene.image, {275, 550, 50, 50}, sf::Color::Green) == 2500 &&
+                   countPixels(scene.image, playerLabelArea, sf::Color::Green) > 20 &&
+                   countPixels(scene.image, enemyLabelArea, sf::Color::Blue) > 20;
         }))
-        << game.standardError();
+        << game.report() << "\nlast picture: " << seen;
 
     xserver::sendCloseRequest(window);
     int status = -1;
-    ASSERT_TRUE(game.waitForExit(status));
-    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(game.waitForExit(status)) << game.report();
+    EXPECT_EQ(status, 0) << game.report();
 }
 } // namespace

@@ -1,6 +1,8 @@
 // The play tests' driven clock itself: a mistake in how a test names its socket stops the game
 // with a clear message, rather than making it talk to whatever descriptor the number becomes.
+#include "driven_game.h"
 #include "game_process.h"
+#include "scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ TEST_P(MalformedSocketTest, StopsTheGameWithAClearMessage)
 {
     ScratchDirectory scratch;
     GameLaunch launch;
-    launch.environment = {{"LD_PRELOAD", VARNHOLT_DRIVEN_CLOCK},
+    launch.environment = {{"LD_PRELOAD", DrivenGame::library()},
                           {"VARNHOLT_DRIVEN_CLOCK", GetParam()},
                           {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
     GameProcess game(scratch.path(), builtGame(), launch);

@@ -4,8 +4,8 @@
 #include "play_fixture.h"
 
 #include "bullet.h"
-#include "test_util.h"
-#include "x_control.h"
+#include "pixels.h"
+#include "xserver.h"
 
 #include <X11/keysym.h>
 
@@ -37,7 +37,18 @@ TEST_F(FaultTest, AFrameOfThreeSecondsCarriesTheEnemyOutOfViewAndItWalksBack)
     quitWithEscape();
 }
 
-TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemory)
+// The heap is read below from the C library's main heap, which is the game's thread's. Drawn on
+// that thread too, llvmpipe starts no threads of its own that might use it as well.
+class SoakTest : public PlayFixture
+{
+protected:
+    SoakTest() :
+    PlayFixture({{"LP_NUM_THREADS", "0"}})
+    {
+    }
+};
+
+TEST_F(SoakTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemory)
 {
     const std::vector<unsigned long> keys{XK_Left, XK_Right, XK_space,    XK_Up,      XK_Down,
                                           XK_a,    XK_z,     XK_Return,   XK_Shift_L, XK_Control_L,
@@ -49,10 +60,6 @@ TEST_F(FaultTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemo
         down[key] = !down[key];
         down[key] ? xserver::pressKey(keys[key]) : xserver::releaseKey(keys[key]);
     };
-
-    // The heap is read below from the C library's main heap, which is the game's thread's. Drawn
-    // on that thread too, llvmpipe starts no threads of its own that might use it as well.
-    startGame({{"LP_NUM_THREADS", "0"}});
 
     constexpr int rounds = 3000;
     long settled = -1;

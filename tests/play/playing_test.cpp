@@ -6,8 +6,10 @@
 // frame time of zero, so in frame k the game's clocks show (k - 1) x 10 ms.
 #include "play_fixture.h"
 
-#include "test_util.h"
-#include "x_control.h"
+#include "held_key.h"
+#include "named_case.h"
+#include "pixels.h"
+#include "xserver.h"
 
 #include <X11/keysym.h>
 

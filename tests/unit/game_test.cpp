@@ -1,8 +1,9 @@
 #include "game.h"
 
 #include "bullet_at.h"
+#include "held_key.h"
 #include "window_test.h"
-#include "x_control.h"
+#include "xserver.h"
 
 #include <X11/keysym.h>
 

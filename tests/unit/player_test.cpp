@@ -1,7 +1,7 @@
 #include "player.h"
 
+#include "held_key.h"
 #include "window_test.h"
-#include "x_control.h"
 
 #include <X11/keysym.h>
 

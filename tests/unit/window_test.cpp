@@ -1,8 +1,7 @@
 #include "window_test.h"
 
-#include "game_process.h"
 #include "window_settings.h"
-#include "x_control.h"
+#include "xserver.h"
 
 #include <SFML/Graphics/Texture.hpp>
 

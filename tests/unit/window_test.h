@@ -1,7 +1,8 @@
 #ifndef VARNHOLT_TESTS_WINDOW_TEST_H
 #define VARNHOLT_TESTS_WINDOW_TEST_H
 
-#include "test_util.h"
+#include "named_case.h"
+#include "pixels.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>

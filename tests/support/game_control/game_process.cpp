@@ -1,12 +1,15 @@
 #include "game_process.h"
 
-#include "test_util.h"
-#include "x_control.h"
+#include "exec_arguments.h"
+#include "game_under_test.h"
+#include "read_file.h"
+#include "wait_for.h"
+#include "xserver.h"
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -108,55 +111,6 @@ pid_t spawn(const std::string& executable, const std::string& workingDirectory,
 }
 } // namespace
 
-bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-ScratchDirectory::ScratchDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch directory");
-    directory = pattern;
-}
-
-ScratchDirectory::~ScratchDirectory()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
-}
-
-const std::string& ScratchDirectory::path() const
-{
-    return directory;
-}
-
-std::string builtGame()
-{
-    const char* other = std::getenv("VARNHOLT_TEST_GAME");
-    return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
-}
-
-bool playsWindowsBuild()
-{
-    const std::string game = builtGame();
-    return game.size() > 4 && game.compare(game.size() - 4, 4, ".exe") == 0;
-}
-
-std::string gameLauncher()
-{
-    const char* launcher = std::getenv("VARNHOLT_TEST_LAUNCHER");
-    return launcher != nullptr ? launcher : "";
-}
-
 GameProcess::GameProcess(const std::string& workingDirectory, const std::string& executable,
                          const GameLaunch& launch) :
 errorFile(logs.path() + "/stderr.txt"),
@@ -201,6 +155,7 @@ bool GameProcess::running()
     if (waitpid(child, &status, WNOHANG) != child)
         return true;
     reaped = true;
+    waitStatus = status;
     exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return false;
 }
@@ -224,4 +179,18 @@ long GameProcess::residentKiB() const
 std::string GameProcess::standardError() const
 {
     return readFile(errorFile);
+}
+
+std::string GameProcess::report()
+{
+    std::string state;
+    if (running())
+        state = "the game is still running";
+    else if (WIFSIGNALED(waitStatus))
+        state = "the game was killed by signal " + std::to_string(WTERMSIG(waitStatus)) + " (" +
+                strsignal(WTERMSIG(waitStatus)) + ")";
+    else
+        state = "the game ended with status " + std::to_string(exitStatus);
+    const std::string errors = standardError();
+    return state + (errors.empty() ? ", standard error empty" : ", standard error:\n" + errors);
 }

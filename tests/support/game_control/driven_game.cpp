@@ -1,13 +1,12 @@
 #include "driven_game.h"
 
 #include "driven_clock_protocol.h"
-#include "x_control.h"
-
-#include <gtest/gtest.h>
+#include "xserver.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -21,6 +20,11 @@ constexpr int reportTimeoutMilliseconds = 60'000;
 } // namespace
 
 const sf::Time DrivenGame::frameTime = sf::milliseconds(10);
+
+std::string DrivenGame::library()
+{
+    return VARNHOLT_DRIVEN_CLOCK;
+}
 
 DrivenGame::DrivenGame(const std::string& workingDirectory,
                        const std::vector<std::pair<std::string, std::string>>& environment)
@@ -38,8 +42,7 @@ DrivenGame::DrivenGame(const std::string& workingDirectory,
     const char* preloaded = std::getenv("LD_PRELOAD");
     GameLaunch launch;
     launch.environment = {
-        {"LD_PRELOAD", std::string(VARNHOLT_DRIVEN_CLOCK) +
-                           (preloaded != nullptr ? std::string(":") + preloaded : "")},
+        {"LD_PRELOAD", library() + (preloaded != nullptr ? std::string(":") + preloaded : "")},
         {"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())},
         {"ASAN_OPTIONS", std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
                              ":verify_asan_link_order=0"}};
@@ -49,8 +52,7 @@ DrivenGame::DrivenGame(const std::string& workingDirectory,
     gameEnd.reset();
 
     if (!awaitReport(1))
-        throw std::runtime_error("the game did not present its first frame: " +
-                                 game->standardError());
+        throw std::runtime_error("the game did not present its first frame: " + game->report());
     gameWindow = xserver::findWindow("Varnholt");
     if (gameWindow == 0)
         throw std::runtime_error("the game presented a frame but has no window");
@@ -74,15 +76,15 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
         polled = poll(&ready, 1, reportTimeoutMilliseconds);
     while (polled < 0 && errno == EINTR);
     if (polled == 0)
-    {
-        ADD_FAILURE() << "the game did not present frame " << expected << " in time";
-        return false;
-    }
+        throw std::runtime_error("the game did not present frame " + std::to_string(expected) +
+                                 " in time: " + game->report());
 
     FrameReport report{};
     if (!receiveAll(socket.get(), &report, sizeof report))
         return false;
-    EXPECT_EQ(report.frame, expected) << "frames presented";
+    if (report.frame != expected)
+        throw std::runtime_error("the game presented frame " + std::to_string(report.frame) +
+                                 " where frame " + std::to_string(expected) + " was due");
     presented = report.frame;
     heap = report.heapBytes;
     return true;

@@ -2,10 +2,16 @@
 // that it plays, what it shows without a usable font, and how it ends. These assert what happens,
 // never how fast: the play tests on the driven clock pin the speeds.
 #include "game_process.h"
+#include "held_key.h"
+#include "label_reader.h"
+#include "named_case.h"
+#include "pixels.h"
+#include "read_file.h"
 #include "scene.h"
-#include "test_util.h"
+#include "scratch_directory.h"
 #include "virtual_display.h"
-#include "x_control.h"
+#include "wait_for.h"
+#include "xserver.h"
 
 #include <X11/keysym.h>
 
@@ -15,12 +21,22 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
 namespace fs = std::filesystem;
+
+// What became of the game and what the test last saw of it, for a wait that failed.
+std::string whatHappened(GameProcess& game, const Scene& seen)
+{
+    std::ostringstream said;
+    said << game.report() << "\nlast picture: " << seen;
+    return said.str();
+}
 
 int occurrences(const std::string& text, const std::string& part)
 {
@@ -100,18 +116,18 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
 
     GameProcess game(scratch.path());
     const unsigned long window = game.waitForWindow();
-    ASSERT_NE(window, 0u) << game.standardError();
+    ASSERT_NE(window, 0u) << game.report();
 
     // Wait for frames with the player's square in them, then look at the labels' places.
-    sf::Image shown;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            shown = xserver::grabWindow(window);
-            return countPixels(shown, sf::IntRect(275, 550, 50, 50), sf::Color::Green) == 2500;
-        }));
-    const int greenLabel = countPixels(shown, playerLabelArea, sf::Color::Green);
-    const int blueLabel = countPixels(shown, enemyLabelArea, sf::Color::Blue);
+    Scene seen;
+    ASSERT_TRUE(waitToSee(window, seen,
+                          [](const Scene& scene) {
+                              return countPixels(scene.image, sf::IntRect(275, 550, 50, 50),
+                                                 sf::Color::Green) == 2500;
+                          }))
+        << "the player's square never shown: " << whatHappened(game, seen);
+    const int greenLabel = countPixels(seen.image, playerLabelArea, sf::Color::Green);
+    const int blueLabel = countPixels(seen.image, enemyLabelArea, sf::Color::Blue);
     if (usable)
     {
         EXPECT_GT(greenLabel, 20);
@@ -122,13 +138,14 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
         EXPECT_EQ(greenLabel, 0);
         EXPECT_EQ(blueLabel, 0);
     }
-    EXPECT_TRUE(game.running());
+    EXPECT_TRUE(game.running()) << game.report();
 
     {
         HeldKey escape(XK_Escape);
         int status = -1;
-        ASSERT_TRUE(game.waitForExit(status));
-        EXPECT_EQ(status, 0);
+        ASSERT_TRUE(game.waitForExit(status))
+            << "still running with Escape held: " << whatHappened(game, seen);
+        EXPECT_EQ(status, 0) << game.report();
     }
 
     // Each label loads its own font, so a bad file is reported twice, by SFML. A GUI program on
@@ -147,7 +164,7 @@ protected:
     void SetUp() override
     {
         window = game.waitForWindow();
-        ASSERT_NE(window, 0u) << game.standardError();
+        ASSERT_NE(window, 0u) << game.report();
     }
 
     ScratchDirectory scratch;
@@ -160,53 +177,49 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     xserver::focusWindow(window);
 
     Scene scene;
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            scene = lookAt(window);
-            return scene.playerX && scene.enemyX;
-        }))
-        << "no frame drawn";
+    ASSERT_TRUE(
+        waitToSee(window, scene, [](const Scene& seen) { return seen.playerX && seen.enemyX; }))
+        << "no frame drawn: " << whatHappened(game, scene);
     const std::optional<int> enemyFirstSeenAt = scene.enemyX;
-    EXPECT_TRUE(waitFor([&] { return lookAt(window).enemyX != enemyFirstSeenAt; }))
-        << "the enemy stands still";
+    EXPECT_TRUE(waitToSee(window, scene,
+                          [&](const Scene& seen) { return seen.enemyX != enemyFirstSeenAt; }))
+        << "the enemy stands still: " << whatHappened(game, scene);
 
     {
         HeldKey right(XK_Right);
-        EXPECT_TRUE(waitFor(
-            [&]
-            {
-                scene = lookAt(window);
-                return scene.playerX && *scene.playerX > 275;
-            }))
-            << "Right does not move the square";
+        EXPECT_TRUE(waitToSee(
+            window, scene, [](const Scene& seen) { return seen.playerX && *seen.playerX > 275; }))
+            << "Right does not move the square: " << whatHappened(game, scene);
     }
     // Released, the square stays where it is; Space fires from its middle, upwards.
-    ASSERT_TRUE(waitFor(
-        [&]
-        {
-            const std::optional<int> before = scene.playerX;
-            scene = lookAt(window);
-            return scene.playerX && scene.playerX == before;
-        }));
+    std::optional<int> before = scene.playerX;
+    ASSERT_TRUE(waitToSee(window, scene,
+                          [&](const Scene& seen) {
+                              return seen.playerX &&
+                                     std::exchange(before, seen.playerX) == seen.playerX;
+                          }))
+        << "the square does not come to rest: " << whatHappened(game, scene);
     const int column = *scene.playerX + 25;
     {
         HeldKey space(XK_space);
-        EXPECT_TRUE(waitFor(
-            [&]
-            {
-                const std::vector<sf::Vector2i> bullets = lookAt(window).bullets;
-                return std::any_of(bullets.begin(), bullets.end(),
-                                   [&](const sf::Vector2i& bullet)
-                                   { return bullet.x == column && bullet.y < 500; });
-            }))
-            << "no bullet climbs from the square";
+        EXPECT_TRUE(waitToSee(window, scene,
+                              [&](const Scene& seen)
+                              {
+                                  return std::any_of(seen.bullets.begin(), seen.bullets.end(),
+                                                     [&](const sf::Vector2i& bullet) {
+                                                         return bullet.x == column &&
+                                                                bullet.y < 500;
+                                                     });
+                              }))
+            << "no bullet climbs from the square at x " << column << ": "
+            << whatHappened(game, scene);
     }
 
     HeldKey escape(XK_Escape);
     int status = -1;
-    ASSERT_TRUE(game.waitForExit(status)) << "still running with Escape held";
-    EXPECT_EQ(status, 0) << game.standardError();
+    ASSERT_TRUE(game.waitForExit(status))
+        << "still running with Escape held: " << whatHappened(game, scene);
+    EXPECT_EQ(status, 0) << game.report();
 }
 
 // What DISPLAY names when the game starts.
@@ -255,6 +268,9 @@ std::string unusedDisplay()
 
 TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
 {
+    if (!gameLauncher().empty())
+        GTEST_SKIP() << "the check of the display is the Linux program's own; under a launcher "
+                        "(Wine) the launcher meets the display first, and answers in its own words";
     ScratchDirectory scratch;
     GameLaunch launch;
     std::string said = GetParam().said != nullptr ? GetParam().said : "";
@@ -277,8 +293,8 @@ TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
     GameProcess game(scratch.path(), builtGame(), launch);
 
     int status = -1;
-    ASSERT_TRUE(game.waitForExit(status));
-    EXPECT_EQ(status, 1) << game.standardError();
+    ASSERT_TRUE(game.waitForExit(status)) << game.report();
+    EXPECT_EQ(status, 1) << game.report();
     EXPECT_EQ(game.standardError(), said);
 }
 
@@ -286,8 +302,9 @@ TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 {
     xserver::sendCloseRequest(window);
     int status = -1;
-    ASSERT_TRUE(game.waitForExit(status)) << "still running after a close request";
-    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(game.waitForExit(status))
+        << "still running after a close request: " << game.report();
+    EXPECT_EQ(status, 0) << game.report();
 }
 
 // The window is found by its title.
@@ -304,6 +321,7 @@ TEST_F(ProgramTest, HidesTheCursorOverItsWindow)
         GTEST_SKIP() << "Xwayland does not let a client move the pointer over the window to look "
                         "at the cursor there";
     // The cursor is hidden just after the window appears.
-    EXPECT_TRUE(waitFor([&] { return xserver::cursorHiddenOver(window); }));
+    EXPECT_TRUE(waitFor([&] { return xserver::cursorHiddenOver(window); }))
+        << "the cursor shows over the window: " << game.report();
 }
 } // namespace

@@ -1,44 +1,15 @@
 #ifndef VARNHOLT_TESTS_GAME_PROCESS_H
 #define VARNHOLT_TESTS_GAME_PROCESS_H
 
+#include "game_under_test.h"
+#include "scratch_directory.h"
+
 #include <sys/types.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
-
-// Waits for a condition, checking it every few milliseconds; true when it came in time.
-bool waitFor(const std::function<bool()>& condition,
-             std::chrono::milliseconds timeout = std::chrono::seconds(10));
-
-// A scratch directory under the system's temporary folder, removed with everything in it.
-class ScratchDirectory
-{
-public:
-    ScratchDirectory();
-    ~ScratchDirectory();
-
-    ScratchDirectory(const ScratchDirectory&) = delete;
-    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-    [[nodiscard]] const std::string& path() const;
-
-private:
-    std::string directory;
-};
-
-// The game the tests play: the one built with them, or the one VARNHOLT_TEST_GAME names (the
-// Windows build, say).
-std::string builtGame();
-
-// Whether that game is the Windows build, started through Wine.
-bool playsWindowsBuild();
-
-// The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER: empty, for a
-// game started directly.
-std::string gameLauncher();
 
 // What a game process gets besides its working directory.
 struct GameLaunch
@@ -74,11 +45,16 @@ public:
 
     [[nodiscard]] std::string standardError() const;
 
+    // What has become of the game, for a failure message: still running, or the status it ended
+    // with or the signal that killed it, and what it wrote on standard error.
+    std::string report();
+
 private:
     ScratchDirectory logs;
     std::string errorFile;
     pid_t child;
     bool reaped = false;
+    int waitStatus = 0;  // as waitpid gave it
     int exitStatus = -1; // as a shell reports it: 128 + the signal for a killed process
 };
 

@@ -1,4 +1,4 @@
-#include "x_control.h"
+#include "xserver.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -239,28 +239,3 @@ sf::Image grabWindow(unsigned long window)
     return image;
 }
 } // namespace xserver
-
-HeldKey::HeldKey(unsigned long keysym) :
-key(keysym)
-{
-    xserver::pressKey(key);
-}
-
-HeldKey::~HeldKey()
-{
-    try
-    {
-        xserver::releaseKey(key);
-    }
-    catch (const std::exception&)
-    {
-        // The connection is gone, and the key with it.
-    }
-}
-
-std::optional<HeldKey> holdIf(bool down, unsigned long keysym)
-{
-    if (down)
-        return std::optional<HeldKey>(std::in_place, keysym);
-    return std::nullopt;
-}

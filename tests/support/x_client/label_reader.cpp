@@ -1,6 +1,6 @@
-#include "scene.h"
+#include "label_reader.h"
 
-#include "x_control.h"
+#include "window_settings.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -10,76 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace
+sf::IntRect labelArea(sf::Vector2f position)
 {
-constexpr int side = 50;
-
-// The left edge of the only square of this colour that crosses the row, even where it stands
-// partly outside the window or a bullet is drawn across it.
-std::optional<int> squareOnRow(const sf::Image& image, unsigned int row, sf::Color color)
-{
-    const auto width = static_cast<int>(image.getSize().x);
-    std::optional<int> first;
-    int last = 0;
-    for (int x = 0; x < width; ++x)
-    {
-        if (image.getPixel(static_cast<unsigned int>(x), row) == color)
-        {
-            if (!first)
-                first = x;
-            last = x;
-        }
-    }
-    if (!first || last - *first >= side)
-        return std::nullopt;
-    // Its right edge tells where it is, unless that edge is beyond the window's.
-    return last == width - 1 ? *first : last - (side - 1);
-}
-
-// Red pixels of an 800 by 600 picture, looked up directly: a scene is read many times a second.
-class RedMask
-{
-public:
-    explicit RedMask(const sf::Image& image) :
-    pixels(image.getPixelsPtr())
-    {
-    }
-
-    bool operator()(int x, int y) const
-    {
-        if (x < 0 || y < 0)
-            return false;
-        const sf::Uint8* pixel =
-            pixels + (static_cast<std::size_t>(y) * 800 + static_cast<std::size_t>(x)) * 4;
-        return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 0;
-    }
-
-private:
-    const sf::Uint8* pixels;
-};
-
-// Reads a picture of the window.
-Scene readScene(const sf::Image& image)
-{
-    Scene scene;
-    scene.image = image;
-    if (image.getSize() != sf::Vector2u(800, 600))
-        return scene;
-
-    scene.playerX = squareOnRow(image, 575, sf::Color::Green);
-    scene.enemyX = squareOnRow(image, 25, sf::Color::Blue);
-    const RedMask isRed(image);
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (isRed(x, y) && !isRed(x - 1, y) && !isRed(x, y - 1))
-                scene.bullets.emplace_back(x, y);
-    return scene;
-}
-} // namespace
-
-Scene lookAt(unsigned long window)
-{
-    return readScene(xserver::grabWindow(window));
+    const int left = std::max(static_cast<int>(position.x) - 5, 0);
+    const int top = static_cast<int>(position.y) - 5;
+    return {left, top, std::min(40, static_cast<int>(windowWidth) - left), 45};
 }
 
 LabelReader::LabelReader(sf::Color color, sf::Vector2f position) :
@@ -114,7 +49,7 @@ std::optional<int> LabelReader::read(const sf::Image& image)
 sf::Image LabelReader::region(const sf::Image& image) const
 {
     const int left = std::max(static_cast<int>(labelPosition.x) - 4, 0);
-    const int width = std::min(64, 800 - left);
+    const int width = std::min(64, static_cast<int>(windowWidth) - left);
     sf::Image part;
     part.create(static_cast<unsigned int>(width), 40);
     part.copy(image, 0, 0, sf::IntRect(left, static_cast<int>(labelPosition.y), width, 40));
@@ -138,7 +73,7 @@ const sf::Image& LabelReader::rendering(int number)
     text.setPosition(labelPosition);
 
     sf::RenderTexture canvas;
-    canvas.create(800, 600);
+    canvas.create(windowWidth, windowHeight);
     canvas.clear(sf::Color::Black);
     canvas.draw(text);
     canvas.display();

@@ -25,6 +25,9 @@ public:
     // of pixels a frame.
     static const sf::Time frameTime;
 
+    // The driven clock's library, which the game is started with preloaded.
+    static std::string library();
+
     // Starts the game in the directory, with these variables added to its environment, and waits
     // until it holds after its first frame, whose frame time is zero: its clocks have not moved
     // since the game was built.
@@ -35,8 +38,8 @@ public:
     DrivenGame& operator=(const DrivenGame&) = delete;
 
     // Lets the game run this many more frames, each with this frame time, and waits until it
-    // presents the last of them and holds. False when the game ended instead (or did not present
-    // in time: a failure says so).
+    // presents the last of them and holds. False when the game ended instead; an exception, which
+    // says what became of the game, when it neither ended nor presented that frame in time.
     bool advanceFrames(std::uint64_t frames = 1, sf::Time each = frameTime);
 
     // Frames presented so far; the game holds after this one.

@@ -2,11 +2,13 @@
 #define VARNHOLT_TESTS_PLAY_FIXTURE_H
 
 #include "driven_game.h"
-#include "game_process.h"
+#include "label_reader.h"
 #include "scene.h"
+#include "scratch_directory.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,11 +20,13 @@
 class PlayFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override;
+    using Environment = std::vector<std::pair<std::string, std::string>>;
 
-    // Starts the game afresh, with these variables added to its environment: SetUp starts it
-    // with none.
-    void startGame(const std::vector<std::pair<std::string, std::string>>& environment = {});
+    // The game is started with these variables added to its environment: a fixture that needs
+    // some names them here, before the game starts.
+    explicit PlayFixture(Environment gameEnvironment = {});
+
+    void SetUp() override;
 
     // Runs frames of the given frame time (10 ms unless said) and expects the game to hold after
     // the last.
@@ -40,6 +44,9 @@ protected:
     unsigned long window = 0;
     LabelReader playerLabel{sf::Color::Green, playerLabelPosition};
     LabelReader enemyLabel{sf::Color::Blue, enemyLabelPosition};
+
+private:
+    Environment environment;
 };
 
 #endif

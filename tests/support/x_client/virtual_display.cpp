@@ -1,6 +1,6 @@
 #include "virtual_display.h"
 
-#include "test_util.h"
+#include "exec_arguments.h"
 
 #include <csignal>
 #include <cstdlib>

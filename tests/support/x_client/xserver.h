@@ -1,9 +1,8 @@
-#ifndef VARNHOLT_TESTS_X_CONTROL_H
-#define VARNHOLT_TESTS_X_CONTROL_H
+#ifndef VARNHOLT_TESTS_XSERVER_H
+#define VARNHOLT_TESTS_XSERVER_H
 
 #include <SFML/Graphics/Image.hpp>
 
-#include <optional>
 #include <string>
 
 // Drives the private X server as a person at the desk would. Keys go through XTest, so they
@@ -53,22 +52,5 @@ void resizeWindow(unsigned long window, unsigned int width, unsigned int height)
 // What the window shows on the screen, as the X server has it.
 sf::Image grabWindow(unsigned long window);
 } // namespace xserver
-
-// A key held down for as long as the object lives.
-class HeldKey
-{
-public:
-    explicit HeldKey(unsigned long keysym);
-    ~HeldKey();
-
-    HeldKey(const HeldKey&) = delete;
-    HeldKey& operator=(const HeldKey&) = delete;
-
-private:
-    unsigned long key;
-};
-
-// The key held for as long as the result lives, when `down`; otherwise nothing, the key untouched.
-std::optional<HeldKey> holdIf(bool down, unsigned long keysym);
 
 #endif

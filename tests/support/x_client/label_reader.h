@@ -1,5 +1,8 @@
-#ifndef VARNHOLT_TESTS_SCENE_H
-#define VARNHOLT_TESTS_SCENE_H
+#ifndef VARNHOLT_TESTS_LABEL_READER_H
+#define VARNHOLT_TESTS_LABEL_READER_H
+
+#include "enemy.h"
+#include "player.h"
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -8,25 +11,12 @@
 
 #include <map>
 #include <optional>
-#include <vector>
 
-// What a player sees in one picture of the game's 800 by 600 window, read from its pixels alone.
-struct Scene
-{
-    std::optional<int> playerX;        // the green square's left edge, on its row
-    std::optional<int> enemyX;         // the blue square's left edge, on the top row
-    std::vector<sf::Vector2i> bullets; // top-left corners of the red bullets in view
-    sf::Image image;
-};
-
-// Where the game puts its score labels, and the area around each that its digits fall in.
-inline const sf::Vector2f playerLabelPosition(0.f, 250.f);
-inline const sf::Vector2f enemyLabelPosition(770.f, 250.f);
-inline const sf::IntRect playerLabelArea(0, 245, 40, 45);
-inline const sf::IntRect enemyLabelArea(765, 245, 35, 45);
-
-// Takes a picture of the window and reads it.
-Scene lookAt(unsigned long window);
+// The area of the window that a label's digits fall in, from its position: a few pixels around
+// the first two digits, cut at the window's right edge.
+sf::IntRect labelArea(sf::Vector2f position);
+inline const sf::IntRect playerLabelArea = labelArea(playerLabelPosition);
+inline const sf::IntRect enemyLabelArea = labelArea(enemyLabelPosition);
 
 // Reads a score label by drawing the numbers 0 to highestCount as the game draws its labels, with
 // the font in the current directory, and comparing them with the picture. Returns the number

@@ -1,20 +1,20 @@
 #include "play_fixture.h"
 
-#include "x_control.h"
+#include "held_key.h"
+#include "xserver.h"
 
 #include <X11/keysym.h>
 
 #include <filesystem>
 
+PlayFixture::PlayFixture(Environment gameEnvironment) :
+environment(std::move(gameEnvironment))
+{
+}
+
 void PlayFixture::SetUp()
 {
     std::filesystem::copy_file("arial.ttf", std::filesystem::path(scratch.path()) / "arial.ttf");
-    startGame();
-}
-
-void PlayFixture::startGame(const std::vector<std::pair<std::string, std::string>>& environment)
-{
-    game.reset(); // gone first, so that its window is not taken for the new one's
     game = std::make_unique<DrivenGame>(scratch.path(), environment);
     window = game->window();
     xserver::focusWindow(window);
@@ -23,7 +23,7 @@ void PlayFixture::startGame(const std::vector<std::pair<std::string, std::string
 void PlayFixture::runFrames(std::uint64_t frames, sf::Time each)
 {
     ASSERT_TRUE(game->advanceFrames(frames, each))
-        << "the game ended at frame " << game->frame() << ": " << game->process().standardError();
+        << "the game ended at frame " << game->frame() << ": " << game->process().report();
 }
 
 Scene PlayFixture::look() const

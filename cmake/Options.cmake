@@ -1,0 +1,24 @@
+# The build's choices, and the language and build type every target is built with.
+
+set(CMAKE_CXX_STANDARD 17)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+option(VARNHOLT_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+# The tests drive the game on a private X server, so they are for Linux.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(tests_by_default ON)
+else()
+    set(tests_by_default OFF)
+endif()
+option(VARNHOLT_BUILD_TESTS "Build the tests (Linux, with Xvfb)" ${tests_by_default})
+option(VARNHOLT_BUILD_BENCH "Build the benchmarks (Linux, with Xvfb)" OFF)
+option(VARNHOLT_SANITIZE "Build everything with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(VARNHOLT_HARDENING "Build with Debian's hardening flags (Linux)" ON)
+option(VARNHOLT_BUNDLED_SFML "Build SFML 2.6.2 from source and link it in statically" OFF)
+option(VARNHOLT_BUNDLED_FREETYPE "Build FreeType from source for the bundled SFML" OFF)
+set(VARNHOLT_FONT "" CACHE FILEPATH
+    "TrueType font to place beside the game as arial.ttf (default: Liberation Sans, else DejaVu Sans)")

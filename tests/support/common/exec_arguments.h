@@ -1,0 +1,10 @@
+#ifndef VARNHOLT_TESTS_EXEC_ARGUMENTS_H
+#define VARNHOLT_TESTS_EXEC_ARGUMENTS_H
+
+#include <string>
+#include <vector>
+
+// Pointers into the strings, ended by a null pointer, as execve and execvp take them.
+std::vector<char*> nullTerminated(std::vector<std::string>& strings);
+
+#endif

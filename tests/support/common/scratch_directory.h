@@ -1,0 +1,22 @@
+#ifndef VARNHOLT_TESTS_SCRATCH_DIRECTORY_H
+#define VARNHOLT_TESTS_SCRATCH_DIRECTORY_H
+
+#include <string>
+
+// A scratch directory under the system's temporary folder, removed with everything in it.
+class ScratchDirectory
+{
+public:
+    ScratchDirectory();
+    ~ScratchDirectory();
+
+    ScratchDirectory(const ScratchDirectory&) = delete;
+    ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+    [[nodiscard]] const std::string& path() const;
+
+private:
+    std::string directory;
+};
+
+#endif

@@ -1,0 +1,21 @@
+#include "game_under_test.h"
+
+#include <cstdlib>
+
+std::string builtGame()
+{
+    const char* other = std::getenv("VARNHOLT_TEST_GAME");
+    return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
+}
+
+bool playsWindowsBuild()
+{
+    const std::string game = builtGame();
+    return game.size() > 4 && game.compare(game.size() - 4, 4, ".exe") == 0;
+}
+
+std::string gameLauncher()
+{
+    const char* launcher = std::getenv("VARNHOLT_TEST_LAUNCHER");
+    return launcher != nullptr ? launcher : "";
+}

@@ -1,0 +1,11 @@
+#ifndef VARNHOLT_TESTS_PIXELS_H
+#define VARNHOLT_TESTS_PIXELS_H
+
+#include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
+
+// Pixels of exactly this colour inside the rectangle.
+int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color);
+
+#endif
