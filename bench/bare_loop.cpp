@@ -1,5 +1,6 @@
 // The floor under the game's frame rate: the same window, polled, cleared and presented exactly
 // as the game does it, with nothing drawn and nothing updated.
+#include "sfml_compat.h"
 #include "window_settings.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -9,17 +10,18 @@
 
 int main()
 {
-    sf::RenderWindow window(windowMode(), "Varnholt", windowStyle, windowContext());
+    sf::RenderWindow window =
+        sfmlCompat::openWindow(windowMode(), "Varnholt", windowStyle, windowContext());
     window.setMouseCursorVisible(false);
 
-    sf::Event lastEvent{};
+    sf::Event lastEvent = sfmlCompat::focusGained();
     sf::Clock frameClock;
     while (window.isOpen())
     {
-        while (window.pollEvent(lastEvent))
+        while (sfmlCompat::pollEvent(window, lastEvent))
         {
-            if (lastEvent.type == sf::Event::Closed ||
-                sf::Keyboard::isKeyPressed(sf::Keyboard::Escape))
+            if (sfmlCompat::isCloseRequest(lastEvent) ||
+                sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Escape))
                 window.close();
         }
         frameClock.restart();

@@ -45,7 +45,8 @@ namespace
 {
 sf::RenderWindow& window()
 {
-    static sf::RenderWindow shared(windowMode(), "Varnholt", windowStyle, windowContext());
+    static sf::RenderWindow shared =
+        sfmlCompat::openWindow(windowMode(), "Varnholt", windowStyle, windowContext());
     return shared;
 }
 
@@ -55,8 +56,8 @@ void fill(Volley& volley, long count, float speed)
     for (long i = 0; i < count; ++i)
     {
         Bullet bullet(speed);
-        bullet.shape.setPosition(static_cast<float>(50 + i % 700),
-                                 static_cast<float>(100 + i / 700 % 400));
+        bullet.shape.setPosition(
+            {static_cast<float>(50 + i % 700), static_cast<float>(100 + i / 700 % 400)});
         volley.push_back(bullet);
     }
 }
@@ -134,9 +135,9 @@ void keyboardReads(benchmark::State& state)
 {
     for (auto _ : state)
     {
-        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Right));
-        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Left));
-        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Space));
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Right));
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Left));
+        benchmark::DoNotOptimize(sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Space));
     }
 }
 BENCHMARK(keyboardReads);

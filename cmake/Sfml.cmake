@@ -1,12 +1,42 @@
-# SFML 2, any release from 2.5 on: the system's, or else SFML 2.6.2 built from source and linked
-# in statically, through the same sfml-graphics target. Offline, FETCHCONTENT_SOURCE_DIR_SFML
-# names an unpacked copy of its source.
+# SFML, which varnholt_sfml stands for: SFML 2 from 2.5 on, or SFML 3, whichever VARNHOLT_SFML
+# asks for and the system has; else SFML 2.6.2 built from source and linked in statically. Offline,
+# FETCHCONTENT_SOURCE_DIR_SFML names an unpacked copy of its source. The game's code builds with
+# either generation (src/sfml_compat.h).
+set(VARNHOLT_SFML AUTO CACHE STRING
+    "The SFML to build with: AUTO (the system's SFML 2, else its SFML 3, else SFML 2.6.2 from source), 2 (the system's SFML 2, else 2.6.2 from source) or 3 (the system's SFML 3)")
+set_property(CACHE VARNHOLT_SFML PROPERTY STRINGS AUTO 2 3)
+if(NOT VARNHOLT_SFML MATCHES "^(AUTO|2|3)$")
+    message(FATAL_ERROR "VARNHOLT_SFML must be AUTO, 2 or 3, not \"${VARNHOLT_SFML}\"")
+endif()
+if(VARNHOLT_BUNDLED_SFML AND VARNHOLT_SFML STREQUAL "3")
+    message(FATAL_ERROR "The bundled SFML is SFML 2.6.2: VARNHOLT_SFML=3 takes the system's SFML 3")
+endif()
+
+add_library(varnholt_sfml INTERFACE)
+
 if(NOT VARNHOLT_BUNDLED_SFML)
-    find_package(SFML 2.5 COMPONENTS graphics window system QUIET)
-    if(SFML_FOUND)
-        return()
+    if(NOT VARNHOLT_SFML STREQUAL "3")
+        find_package(SFML 2.5 COMPONENTS graphics window system QUIET)
+        if(SFML_FOUND)
+            message(STATUS "SFML ${SFML_VERSION}, the system's")
+            target_link_libraries(varnholt_sfml INTERFACE sfml-graphics)
+            return()
+        endif()
     endif()
-    message(STATUS "No SFML 2 found here: building SFML 2.6.2 from source")
+    if(NOT VARNHOLT_SFML STREQUAL "2")
+        find_package(SFML 3 COMPONENTS Graphics Window System QUIET)
+        if(SFML_FOUND)
+            message(STATUS "SFML ${SFML_VERSION}, the system's")
+            target_link_libraries(varnholt_sfml INTERFACE SFML::Graphics)
+            return()
+        endif()
+    endif()
+    if(VARNHOLT_SFML STREQUAL "3")
+        message(FATAL_ERROR "VARNHOLT_SFML=3, and no SFML 3 was found here: install its "
+                            "development files (libsfml-dev on Debian unstable) or name its CMake "
+                            "folder with SFML_DIR")
+    endif()
+    message(STATUS "No SFML 2 or 3 found here: building SFML 2.6.2 from source")
 endif()
 
 include(FetchContent)
@@ -25,3 +55,4 @@ set(SFML_INSTALL_PKGCONFIG_FILES OFF)
 FetchContent_MakeAvailable(SFML)
 # Only what the game links is built, and none of it is installed.
 set_property(DIRECTORY ${sfml_SOURCE_DIR} PROPERTY EXCLUDE_FROM_ALL ON)
+target_link_libraries(varnholt_sfml INTERFACE sfml-graphics)

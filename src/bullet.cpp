@@ -24,7 +24,7 @@ void advanceAndDrawVolley(Volley& volley, sf::RenderTarget& target, sf::Time fra
     const float seconds = frameTime.asSeconds();
     for (auto bullet = volley.begin(); bullet != volley.end();)
     {
-        bullet->shape.move(0.f, seconds * bullet->speed);
+        bullet->shape.move({0.f, seconds * bullet->speed});
 
         const float top = bullet->shape.getPosition().y;
         if (top <= topCull || top >= bottomCull)

@@ -20,7 +20,7 @@ window(renderWindow),
 speed(patrolSpeed)
 {
     square.setFillColor(sf::Color::Blue);
-    square.setPosition(375.f, 0.f);
+    square.setPosition({375.f, 0.f});
 }
 
 void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
@@ -30,7 +30,7 @@ void Enemy::update(sf::Clock& fireClock, sf::Time frameTime)
         speed = patrolSpeed;
     if (square.getPosition().x >= rightmostX)
         speed = -patrolSpeed;
-    square.move(frameTime.asSeconds() * static_cast<float>(speed), 0.f);
+    square.move({frameTime.asSeconds() * static_cast<float>(speed), 0.f});
 
     // Restarting drops the time past the interval: shots are at least half a second apart.
     if (fireClock.getElapsedTime() >= fireInterval)

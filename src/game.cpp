@@ -1,21 +1,13 @@
 #include "game.h"
 
 #include "arena.h"
+#include "sfml_compat.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
 namespace
 {
-// The record starts as a gained-focus event. Anything but a release of Space would do: that one
-// would let the player fire twice on the first press.
-sf::Event focusEvent()
-{
-    sf::Event event{};
-    event.type = sf::Event::GainedFocus;
-    return event;
-}
-
 // Only the bullet's top-left corner counts, and the box includes all four of its edges.
 bool landsOn(const Bullet& bullet, sf::Vector2f square)
 {
@@ -45,7 +37,9 @@ int removeHits(Volley& volley, sf::Vector2f square)
 } // namespace
 
 Game::Game(sf::RenderWindow& renderWindow) :
-lastEvent(focusEvent()),
+// The record starts as a gained-focus event. Anything but a release of Space would do: that one
+// would let the player fire twice on the first press.
+lastEvent(sfmlCompat::focusGained()),
 player(renderWindow, lastEvent),
 enemy(renderWindow),
 window(renderWindow)
@@ -85,9 +79,10 @@ void Game::pollEvents()
 {
     // Escape quits when any event is taken while it is held. A closed window yields no more
     // events, so the poll ends with the one that closed it and the record keeps that event.
-    while (window.pollEvent(lastEvent))
+    while (sfmlCompat::pollEvent(window, lastEvent))
     {
-        if (lastEvent.type == sf::Event::Closed || sf::Keyboard::isKeyPressed(sf::Keyboard::Escape))
+        if (sfmlCompat::isCloseRequest(lastEvent) ||
+            sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Escape))
             window.close();
     }
 }

@@ -21,7 +21,8 @@ int main()
     }
 #endif
 
-    sf::RenderWindow window(windowMode(), "Varnholt", windowStyle, windowContext());
+    sf::RenderWindow window =
+        sfmlCompat::openWindow(windowMode(), "Varnholt", windowStyle, windowContext());
     window.setMouseCursorVisible(false);
 
     Game game(window);

@@ -2,6 +2,7 @@
 
 #include "arena.h"
 #include "combatant.h"
+#include "sfml_compat.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window/Keyboard.hpp>
@@ -11,10 +12,6 @@ namespace
 constexpr float moveSpeed = 1000.f;   // pixels per second
 constexpr float bulletSpeed = -500.f; // upwards
 
-bool isSpaceRelease(const sf::Event& event)
-{
-    return event.type == sf::Event::KeyReleased && event.key.code == sf::Keyboard::Space;
-}
 } // namespace
 
 Player::Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord) :
@@ -24,19 +21,20 @@ lastEvent(eventRecord),
 label(sf::Color::Green, playerLabelPosition)
 {
     square.setFillColor(sf::Color::Green);
-    square.setPosition(275.f, 550.f);
+    square.setPosition({275.f, 550.f});
 }
 
 void Player::update(sf::Time frameTime)
 {
     // The bounds are checked before the step, so the square may end up one step beyond them.
     const float step = moveSpeed * frameTime.asSeconds();
-    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Right) && square.getPosition().x <= rightmostX)
-        square.move(step, 0.f);
-    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Left) && square.getPosition().x >= leftmostX)
-        square.move(-step, 0.f);
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Right) &&
+        square.getPosition().x <= rightmostX)
+        square.move({step, 0.f});
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Left) && square.getPosition().x >= leftmostX)
+        square.move({-step, 0.f});
 
-    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Space) && fireReady)
+    if (sf::Keyboard::isKeyPressed(sf::Keyboard::Key::Space) && fireReady)
     {
         fireReady = false;
         fire(volley, bulletSpeed, square);
@@ -44,7 +42,7 @@ void Player::update(sf::Time frameTime)
 
     // Held Space repeats key presses, never releases, so one press fires one bullet. Checked
     // after firing: a release seen now lets the player fire from the next frame on.
-    if (isSpaceRelease(lastEvent))
+    if (sfmlCompat::isKeyRelease(lastEvent, sf::Keyboard::Key::Space))
         fireReady = true;
 
     label.show(hitCount);

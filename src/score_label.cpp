@@ -1,16 +1,15 @@
 #include "score_label.h"
 
+#include "sfml_compat.h"
+
 #include <SFML/Graphics/RenderTarget.hpp>
 
 #include <cstdio>
 
-ScoreLabel::ScoreLabel(sf::Color color, sf::Vector2f position)
+ScoreLabel::ScoreLabel(sf::Color color, sf::Vector2f position) :
+fontLoaded(sfmlCompat::loadFont(labelFont, "arial.ttf")),
+labelText(sfmlCompat::textWith(labelFont))
 {
-    // Without a usable font the label stays blank and the game goes on; SFML has already said
-    // why on standard error. A text given a font that failed to load would still draw a dot for
-    // each character, so it only gets the font once the font has loaded.
-    if (labelFont.loadFromFile("arial.ttf"))
-        labelText.setFont(labelFont);
     labelText.setCharacterSize(24);
     labelText.setFillColor(color);
     labelText.setStyle(sf::Text::Bold);
@@ -29,7 +28,11 @@ void ScoreLabel::show(int count)
 
 void ScoreLabel::draw(sf::RenderTarget& target) const
 {
-    target.draw(labelText);
+    // Without a usable font the label stays blank and the game goes on; SFML has already said
+    // why on standard error. A text whose font failed to load would still draw a dot for each
+    // character.
+    if (fontLoaded)
+        target.draw(labelText);
 }
 
 const sf::Text& ScoreLabel::text() const

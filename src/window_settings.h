@@ -1,9 +1,12 @@
 #ifndef VARNHOLT_WINDOW_SETTINGS_H
 #define VARNHOLT_WINDOW_SETTINGS_H
 
+#include "sfml_compat.h"
+
 #include <SFML/Window/ContextSettings.hpp>
 #include <SFML/Window/VideoMode.hpp>
-#include <SFML/Window/WindowStyle.hpp>
+
+#include <cstdint>
 
 // The window the game plays in, as main opens it; the tests and benchmarks open theirs alike.
 
@@ -15,11 +18,11 @@ constexpr unsigned int windowHeight = 600;
 // At 32 bits per pixel.
 inline sf::VideoMode windowMode()
 {
-    return {windowWidth, windowHeight, 32};
+    return sfmlCompat::videoMode(windowWidth, windowHeight, 32);
 }
 
 // SFML's default frame: title bar, close button and resizable border.
-constexpr sf::Uint32 windowStyle = sf::Style::Default;
+constexpr std::uint32_t windowStyle = sf::Style::Default;
 
 // An OpenGL 2.0 context without depth, stencil or antialiasing: the scene is flat rectangles and
 // text.
@@ -28,7 +31,7 @@ inline sf::ContextSettings windowContext()
     sf::ContextSettings settings;
     settings.depthBits = 0;
     settings.stencilBits = 0;
-    settings.antialiasingLevel = 0;
+    sfmlCompat::setAntialiasingLevel(settings, 0);
     settings.majorVersion = 2;
     settings.minorVersion = 0;
     return settings;

@@ -47,14 +47,15 @@ TEST(InstalledGame, StartsFromItsMenuEntryWithBothLabelsAndEndsWithStatusZero)
 
     // Both labels drawn means the font was found in the working folder the entry gives.
     Scene seen;
-    EXPECT_TRUE(waitToSee(
-        window, seen,
-        [](const Scene& scene)
-        {
-            return countPixels(scene.image, {275, 550, 50, 50}, sf::Color::Green) == 2500 &&
-                   countPixels(scene.image, playerLabelArea, sf::Color::Green) > 20 &&
-                   countPixels(scene.image, enemyLabelArea, sf::Color::Blue) > 20;
-        }))
+    EXPECT_TRUE(waitToSee(window, seen,
+                          [](const Scene& scene)
+                          {
+                              return countPixels(scene.image, sf::IntRect({275, 550}, {50, 50}),
+                                                 sf::Color::Green) == 2500 &&
+                                     countPixels(scene.image, playerLabelArea, sf::Color::Green) >
+                                         20 &&
+                                     countPixels(scene.image, enemyLabelArea, sf::Color::Blue) > 20;
+                          }))
         << game.report() << "\nlast picture: " << seen;
 
     xserver::sendCloseRequest(window);

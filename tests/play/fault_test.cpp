@@ -128,13 +128,13 @@ TEST_F(FaultTest, ResizedTheSceneIsStretchedAndPlayGoesOn)
         xserver::resizeWindow(window, size.width, size.height);
         const float scale = static_cast<float>(size.width) / 800.f;
         // The resting player's square, stretched with the scene, less a pixel of rounding.
+        const int side = static_cast<int>(50 * scale) - 2;
         const sf::IntRect square(
-            static_cast<int>(275 * scale) + 1, static_cast<int>(550 * scale) + 1,
-            static_cast<int>(50 * scale) - 2, static_cast<int>(50 * scale) - 2);
+            {static_cast<int>(275 * scale) + 1, static_cast<int>(550 * scale) + 1}, {side, side});
         runFrames();
         const sf::Image shown = xserver::grabWindow(window);
         ASSERT_EQ(shown.getSize(), sf::Vector2u(size.width, size.height));
-        EXPECT_EQ(countPixels(shown, square, sf::Color::Green), square.width * square.height)
+        EXPECT_EQ(countPixels(shown, square, sf::Color::Green), side * side)
             << size.width << " by " << size.height;
     }
 

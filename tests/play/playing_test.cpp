@@ -9,6 +9,7 @@
 #include "held_key.h"
 #include "named_case.h"
 #include "pixels.h"
+#include "sfml_test_compat.h"
 #include "xserver.h"
 
 #include <X11/keysym.h>
@@ -50,21 +51,27 @@ TEST_F(SceneTest, FirstFrameHasBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhe
 {
     const Scene scene = look();
     ASSERT_EQ(scene.image.getSize(), sf::Vector2u(800, 600));
-    EXPECT_EQ(countPixels(scene.image, {275, 550, 50, 50}, sf::Color::Green), 50 * 50);
-    EXPECT_EQ(countPixels(scene.image, {375, 0, 50, 50}, sf::Color::Blue), 50 * 50);
+    EXPECT_EQ(countPixels(scene.image, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green),
+              50 * 50);
+    EXPECT_EQ(countPixels(scene.image, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue), 50 * 50);
     EXPECT_TRUE(scene.bullets.empty());
     EXPECT_EQ(playerLabel.read(scene.image), 0);
     EXPECT_EQ(enemyLabel.read(scene.image), 0);
 
     // Nothing else: the squares and the labels' areas blacked out, all is black.
     sf::Image rest = scene.image;
-    for (const sf::IntRect area : {sf::IntRect(275, 550, 50, 50), sf::IntRect(375, 0, 50, 50),
-                                   playerLabelArea, enemyLabelArea})
-        for (int y = area.top; y < area.top + area.height; ++y)
-            for (int x = area.left; x < area.left + area.width; ++x)
-                rest.setPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y),
-                              sf::Color::Black);
-    EXPECT_EQ(countPixels(rest, {0, 0, 800, 600}, sf::Color::Black), 800 * 600);
+    for (const sf::IntRect area :
+         {sf::IntRect({275, 550}, {50, 50}), sf::IntRect({375, 0}, {50, 50}), playerLabelArea,
+          enemyLabelArea})
+    {
+        const sf::Vector2i from = sfmlCompat::topLeft(area);
+        const sf::Vector2i to = from + sfmlCompat::sizeOf(area);
+        for (int y = from.y; y < to.y; ++y)
+            for (int x = from.x; x < to.x; ++x)
+                sfmlCompat::setPixel(rest, static_cast<unsigned int>(x),
+                                     static_cast<unsigned int>(y), sf::Color::Black);
+    }
+    EXPECT_EQ(countPixels(rest, sf::IntRect({0, 0}, {800, 600}), sf::Color::Black), 800 * 600);
 
     quitWithEscape();
 }
@@ -157,9 +164,9 @@ TEST_F(SpaceKeyTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopRea
     // The first one's top edge is at -10 in frame 113, where its lowest five rows still show,
     // and at -15 in frame 114, where it is gone.
     runFrames(113 - 62);
-    EXPECT_EQ(countPixels(look().image, {300, 0, 4, 15}, sf::Color::Red), 4 * 5);
+    EXPECT_EQ(countPixels(look().image, sf::IntRect({300, 0}, {4, 15}), sf::Color::Red), 4 * 5);
     runFrames();
-    EXPECT_EQ(countPixels(look().image, {300, 0, 4, 15}, sf::Color::Red), 0);
+    EXPECT_EQ(countPixels(look().image, sf::IntRect({300, 0}, {4, 15}), sf::Color::Red), 0);
     EXPECT_EQ(bulletsInColumn(look(), 300), std::vector<int>{climbing(114 - 60)});
 
     quitWithEscape();
@@ -275,7 +282,8 @@ TEST_F(ScoringTest, EachSidesHitRemovesTheBulletAndShowsOnItsLabelTheNextFrame)
     }
     scene = look();
     ASSERT_EQ(scene.playerX, 545);
-    EXPECT_EQ(countPixels(scene.image, {650, 530, 4, 70}, sf::Color::Red), 0) << "removed";
+    EXPECT_EQ(countPixels(scene.image, sf::IntRect({650, 530}, {4, 70}), sf::Color::Red), 0)
+        << "removed";
     quitWithEscape();
 }
 

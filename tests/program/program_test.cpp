@@ -122,7 +122,7 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     Scene seen;
     ASSERT_TRUE(waitToSee(window, seen,
                           [](const Scene& scene) {
-                              return countPixels(scene.image, sf::IntRect(275, 550, 50, 50),
+                              return countPixels(scene.image, sf::IntRect({275, 550}, {50, 50}),
                                                  sf::Color::Green) == 2500;
                           }))
         << "the player's square never shown: " << whatHappened(game, seen);

@@ -27,10 +27,11 @@ TEST_F(EnemyTest, StartsAsABlueSquareOnTheTopEdgeAndDrawsItsLabelInBlueOnTheRigh
     enemy.advanceAndDraw(sf::Time::Zero);
     const sf::Image frame = drawnFrame();
 
-    EXPECT_EQ(countPixels(frame, sf::IntRect(375, 0, 50, 50), sf::Color::Blue), 50 * 50);
-    EXPECT_EQ(countPixels(frame, sf::IntRect(0, 0, 800, 200), sf::Color::Blue), 50 * 50)
+    EXPECT_EQ(countPixels(frame, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue), 50 * 50);
+    EXPECT_EQ(countPixels(frame, sf::IntRect({0, 0}, {800, 200}), sf::Color::Blue), 50 * 50)
         << "the square alone, above the label";
-    EXPECT_GT(countPixels(frame, sf::IntRect(770, 250, 30, 40), sf::Color::Blue), 20) << "label";
+    EXPECT_GT(countPixels(frame, sf::IntRect({770, 250}, {30, 40}), sf::Color::Blue), 20)
+        << "label";
     EXPECT_EQ(enemy.label.text().getString(), "0");
     EXPECT_EQ(enemy.label.text().getPosition(), sf::Vector2f(770.f, 250.f));
 }
@@ -74,7 +75,7 @@ TEST_P(EnemyPatrolTest, SweepsAndTurnsOnlyOnceAnEdgeIsReached)
     {
         const PatrolStep& step = GetParam().steps[i];
         if (step.placeAtX != stay)
-            enemy.square.setPosition(step.placeAtX, 0.f);
+            enemy.square.setPosition({step.placeAtX, 0.f});
         enemy.update(fireClock, sf::seconds(step.seconds));
         EXPECT_NEAR(enemy.square.getPosition().x, step.expectedX, 1e-3) << "after update " << i + 1;
         EXPECT_EQ(enemy.square.getPosition().y, 0.f);

@@ -68,8 +68,8 @@ TEST_P(HitTest, OnlyATopLeftCornerInsideOrOnTheOpposingSquareHits)
 {
     const Side side = std::get<0>(GetParam());
     const Corner& corner = std::get<1>(GetParam());
-    game.enemy.square.setPosition(375.f, 0.f);
-    game.player.square.setPosition(275.f, 550.f);
+    game.enemy.square.setPosition({375.f, 0.f});
+    game.player.square.setPosition({275.f, 550.f});
 
     Volley& volley = side == Side::Player ? game.player.volley : game.enemy.volley;
     const sf::RectangleShape& target =
@@ -157,15 +157,16 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
 
     game.runFrame();
 
-    const sf::Image shown = xserver::grabWindow(window.getSystemHandle());
-    EXPECT_EQ(shown.getPixel(301, 545), sf::Color::Red);
-    EXPECT_EQ(shown.getPixel(301, 551), sf::Color::Green) << "the player's square is on top";
+    const sf::Image shown = xserver::grabWindow(sfmlCompat::nativeHandle(window));
+    EXPECT_EQ(sfmlCompat::pixel(shown, 301, 545), sf::Color::Red);
+    EXPECT_EQ(sfmlCompat::pixel(shown, 301, 551), sf::Color::Green)
+        << "the player's square is on top";
     EXPECT_EQ(game.enemy.volley.size(), 1u);
 
     EXPECT_EQ(game.player.hitCount, 1);
     EXPECT_TRUE(game.player.volley.empty());
     const auto x = static_cast<int>(enemyAt.x) + 50;
-    EXPECT_EQ(countPixels(shown, sf::IntRect(x, 20, 4, 15), sf::Color::Red), 4 * 15)
+    EXPECT_EQ(countPixels(shown, sf::IntRect({x, 20}, {4, 15}), sf::Color::Red), 4 * 15)
         << "drawn in the frame that removed it";
 }
 
@@ -173,12 +174,12 @@ TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
 {
     HeldKey space(XK_space);
     drainEvents();
-    game.lastEvent = keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space);
+    game.lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
 
     // The stale release is seen again: fire, re-arm, fire.
     game.runFrame();
     game.runFrame();
-    EXPECT_EQ(game.lastEvent.type, sf::Event::KeyReleased);
+    EXPECT_EQ(sfmlCompat::kindOf(game.lastEvent), sfmlCompat::EventKind::KeyReleased);
     EXPECT_EQ(game.player.volley.size(), 2u);
 }
 
@@ -191,14 +192,15 @@ TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
     game.enemy.volley.push_back(
         bulletAt(game.player.square.getPosition() + sf::Vector2f(25.f, 25.f), 0.f));
 
-    xserver::sendCloseRequest(window.getSystemHandle());
-    xserver::movePointerInto(window.getSystemHandle(), 123,
+    xserver::sendCloseRequest(sfmlCompat::nativeHandle(window));
+    xserver::movePointerInto(sfmlCompat::nativeHandle(window), 123,
                              321); // an event behind the close request
 
     // Returns once the window is closed, so what follows is what the closing frame did.
     game.run();
 
-    EXPECT_EQ(game.lastEvent.type, sf::Event::Closed) << "nothing was taken after the close";
+    EXPECT_EQ(sfmlCompat::kindOf(game.lastEvent), sfmlCompat::EventKind::Closed)
+        << "nothing was taken after the close";
     EXPECT_GT(game.enemy.square.getPosition().x, 375.f) << "the enemy still moved";
     EXPECT_EQ(game.player.volley.size(), 1u) << "the player still fired";
     EXPECT_EQ(game.enemy.hitCount, 1) << "hits were still resolved";
@@ -215,13 +217,13 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::Bool(),
 TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
 {
     const bool escapeHeld = GetParam();
-    xserver::movePointerInto(window.getSystemHandle(), 200, 200);
+    xserver::movePointerInto(sfmlCompat::nativeHandle(window), 200, 200);
     const auto escape = holdIf(escapeHeld, XK_Escape);
 
     game.runFrame();
 
     EXPECT_EQ(window.isOpen(), !escapeHeld);
     // With Escape held, the mouse movement ahead of Escape's own key press closed the window.
-    EXPECT_EQ(game.lastEvent.type, sf::Event::MouseMoved);
+    EXPECT_EQ(sfmlCompat::kindOf(game.lastEvent), sfmlCompat::EventKind::MouseMoved);
 }
 } // namespace

@@ -15,7 +15,7 @@ namespace
 class PlayerTest : public WindowTest
 {
 protected:
-    sf::Event lastEvent = plainEvent(sf::Event::GainedFocus);
+    sf::Event lastEvent = sfmlCompat::focusGained();
     Player player{window, lastEvent};
 };
 
@@ -24,7 +24,7 @@ TEST_F(PlayerTest, StartsAtTheBottomAndDrawsItsSquareOverItsBulletsAndItsLabelIn
     EXPECT_TRUE(player.volley.empty());
     EXPECT_EQ(player.hitCount, 0);
     Bullet inside(-500.f);
-    inside.shape.setPosition(300.f, 540.f); // straddles the square's top edge
+    inside.shape.setPosition({300.f, 540.f}); // straddles the square's top edge
     player.volley.push_back(inside);
     player.update(sf::Time::Zero);
 
@@ -32,12 +32,12 @@ TEST_F(PlayerTest, StartsAtTheBottomAndDrawsItsSquareOverItsBulletsAndItsLabelIn
     player.advanceAndDraw(sf::Time::Zero);
     const sf::Image frame = drawnFrame();
 
-    EXPECT_EQ(frame.getPixel(301, 545), sf::Color::Red) << "above the square";
-    EXPECT_EQ(frame.getPixel(301, 552), sf::Color::Green) << "under the square";
-    EXPECT_EQ(countPixels(frame, sf::IntRect(275, 550, 50, 50), sf::Color::Green), 50 * 50);
-    EXPECT_EQ(countPixels(frame, sf::IntRect(0, 300, 800, 300), sf::Color::Green), 50 * 50)
+    EXPECT_EQ(sfmlCompat::pixel(frame, 301, 545), sf::Color::Red) << "above the square";
+    EXPECT_EQ(sfmlCompat::pixel(frame, 301, 552), sf::Color::Green) << "under the square";
+    EXPECT_EQ(countPixels(frame, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green), 50 * 50);
+    EXPECT_EQ(countPixels(frame, sf::IntRect({0, 300}, {800, 300}), sf::Color::Green), 50 * 50)
         << "the square alone, below the label";
-    EXPECT_GT(countPixels(frame, sf::IntRect(0, 250, 30, 40), sf::Color::Green), 20) << "label";
+    EXPECT_GT(countPixels(frame, sf::IntRect({0, 250}, {30, 40}), sf::Color::Green), 20) << "label";
     EXPECT_EQ(player.label.text().getString(), "0");
     EXPECT_EQ(player.label.text().getPosition(), sf::Vector2f(0.f, 250.f));
 }
@@ -89,7 +89,7 @@ TEST_P(PlayerMoveTest, MovesByTheHeldArrowsWithinTheBounds)
     const auto right = holdIf(c.right, XK_Right);
     const auto left = holdIf(c.left, XK_Left);
 
-    player.square.setPosition(c.startX, 550.f);
+    player.square.setPosition({c.startX, 550.f});
     player.update(sf::seconds(0.1f));
 
     EXPECT_NEAR(player.square.getPosition().x, c.expectedX, 1e-3);
@@ -124,17 +124,17 @@ sf::Event eventFor(Record record)
     switch (record)
     {
         case Record::SpacePress:
-            return keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space);
+            return sfmlCompat::keyPressed(sf::Keyboard::Key::Space);
         case Record::SpaceRelease:
-            return keyEvent(sf::Event::KeyReleased, sf::Keyboard::Space);
+            return sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
         case Record::LeftRelease:
-            return keyEvent(sf::Event::KeyReleased, sf::Keyboard::Left);
+            return sfmlCompat::keyReleased(sf::Keyboard::Key::Left);
         case Record::MouseMove:
-            return plainEvent(sf::Event::MouseMoved);
+            return sfmlCompat::mouseMoved();
         case Record::Focus:
             break;
     }
-    return plainEvent(sf::Event::GainedFocus);
+    return sfmlCompat::focusGained();
 }
 
 struct FrameStep

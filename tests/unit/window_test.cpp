@@ -6,10 +6,11 @@
 #include <SFML/Graphics/Texture.hpp>
 
 #include <chrono>
+#include <stdexcept>
 #include <thread>
 
 WindowTest::WindowTest() :
-window(windowMode(), "Varnholt test", windowStyle, windowContext())
+window(sfmlCompat::openWindow(windowMode(), "Varnholt test", windowStyle, windowContext()))
 {
     window.setMouseCursorVisible(false);
     drainEvents();
@@ -18,12 +19,12 @@ window(windowMode(), "Varnholt test", windowStyle, windowContext())
 void WindowTest::drainEvents()
 {
     // A new window's own events (mapping, focus, exposure) trickle in; wait for a quiet spell.
-    sf::Event event{};
+    sf::Event event = sfmlCompat::focusGained();
     auto quietSince = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - quietSince < std::chrono::milliseconds(100))
     {
         xserver::sync();
-        if (window.pollEvent(event))
+        if (sfmlCompat::pollEvent(window, event))
             quietSince = std::chrono::steady_clock::now();
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -33,22 +34,8 @@ void WindowTest::drainEvents()
 sf::Image WindowTest::drawnFrame()
 {
     sf::Texture texture;
-    texture.create(window.getSize().x, window.getSize().y);
+    if (!sfmlCompat::resize(texture, window.getSize()))
+        throw std::runtime_error("cannot make a texture of the window's size");
     texture.update(window);
     return texture.copyToImage();
-}
-
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
-{
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event plainEvent(sf::Event::EventType type)
-{
-    sf::Event event{};
-    event.type = type;
-    return event;
 }

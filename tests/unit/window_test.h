@@ -3,6 +3,7 @@
 
 #include "named_case.h"
 #include "pixels.h"
+#include "sfml_test_compat.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
@@ -26,8 +27,5 @@ protected:
 
     sf::RenderWindow window;
 };
-
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code);
-sf::Event plainEvent(sf::Event::EventType type);
 
 #endif

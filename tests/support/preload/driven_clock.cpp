@@ -9,8 +9,9 @@
 // presented, as a FrameReport, and reads a FrameCommand that starts the next run. A game started
 // without the variable runs on the real clock as if nothing were preloaded.
 //
-// Only SFML sees this time: calls to clock_gettime made from SFML's system library, or from the
-// game's program itself when SFML is linked into it, which is where sf::Clock reads the time.
+// Only SFML sees this time: the readings made from SFML's system library, or from the game's
+// program itself (SFML linked into it, or sf::Clock's inline code), which is where sf::Clock reads
+// the time. SFML 2's clock reads clock_gettime; SFML 3's reads std::chrono::steady_clock::now().
 // The OpenGL driver's threads and everything else keep the real clock.
 #include "driven_clock_protocol.h"
 #include "swap_hook.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -119,7 +121,9 @@ public:
 
     [[nodiscard]] bool driven() const { return socket >= 0; }
 
-    // What SFML's clock reads.
+    // What SFML's clock reads: nanoseconds on the monotonic clock.
+    [[nodiscard]] std::int64_t nanoseconds() const { return now.load(); }
+
     [[nodiscard]] timespec time() const
     {
         const std::int64_t nanoseconds = now.load();
@@ -169,6 +173,23 @@ DrivenClock& drivenClock()
     static DrivenClock clock;
     return clock;
 }
+
+// Whether a reading of the clock from this address is SFML's, which the driven clock answers.
+bool readsSfmlTime(const void* caller)
+{
+    if (!drivenClock().driven())
+        return false;
+    // Never destroyed: the driver's threads may read the clock while the process exits.
+    alignas(ClockReaders) static unsigned char storage[sizeof(ClockReaders)];
+    static const ClockReaders& readers = *new (storage) ClockReaders;
+    return readers.contain(caller);
+}
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+using SteadyClockNow = SteadyTime (*)() noexcept;
+
+// libstdc++'s name for std::chrono::steady_clock::now().
+constexpr const char* steadyClockNowSymbol = "_ZNSt6chrono3_V212steady_clock3nowEv";
 } // namespace
 
 // Named as in <time.h>: it takes the place of the C library's function in the game.
@@ -177,18 +198,23 @@ DrivenClock& drivenClock()
 extern "C" int clock_gettime(clockid_t id, timespec* value)
 {
     DrivenClock& clock = drivenClock();
-    if (clock.driven() && id == CLOCK_MONOTONIC)
+    if (id == CLOCK_MONOTONIC && readsSfmlTime(__builtin_return_address(0)))
     {
-        // Never destroyed: the driver's threads may read the clock while the process exits.
-        alignas(ClockReaders) static unsigned char storage[sizeof(ClockReaders)];
-        static const ClockReaders& readers = *new (storage) ClockReaders;
-        if (readers.contain(__builtin_return_address(0)))
-        {
-            *value = clock.time();
-            return 0;
-        }
+        *value = clock.time();
+        return 0;
     }
     return clock.realClockGetTime(id, value);
+}
+
+// SFML 3's clock: it takes the place of libstdc++'s std::chrono::steady_clock::now() in the game,
+// under the symbol's own name, since a definition in namespace std could not be written.
+SteadyTime drivenSteadyClockNow() noexcept __asm__("_ZNSt6chrono3_V212steady_clock3nowEv");
+SteadyTime drivenSteadyClockNow() noexcept
+{
+    if (readsSfmlTime(__builtin_return_address(0)))
+        return SteadyTime(std::chrono::nanoseconds(drivenClock().nanoseconds()));
+    static const auto real = realFunction<SteadyClockNow>(steadyClockNowSymbol);
+    return real();
 }
 
 void swapHook::framePresented(Display* display)

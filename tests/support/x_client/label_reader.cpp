@@ -1,5 +1,6 @@
 #include "label_reader.h"
 
+#include "sfml_test_compat.h"
 #include "window_settings.h"
 
 #include <SFML/Graphics/Font.hpp>
@@ -14,7 +15,7 @@ sf::IntRect labelArea(sf::Vector2f position)
 {
     const int left = std::max(static_cast<int>(position.x) - 5, 0);
     const int top = static_cast<int>(position.y) - 5;
-    return {left, top, std::min(40, static_cast<int>(windowWidth) - left), 45};
+    return {{left, top}, {std::min(40, static_cast<int>(windowWidth) - left), 45}};
 }
 
 LabelReader::LabelReader(sf::Color color, sf::Vector2f position) :
@@ -35,8 +36,8 @@ std::optional<int> LabelReader::read(const sf::Image& image)
             for (unsigned int x = 0; x < size.x && same; ++x)
             {
                 // A bullet flying across the label hides what is under it.
-                const sf::Color a = expected.getPixel(x, y);
-                const sf::Color b = shown.getPixel(x, y);
+                const sf::Color a = sfmlCompat::pixel(expected, x, y);
+                const sf::Color b = sfmlCompat::pixel(shown, x, y);
                 same = b == sf::Color::Red || (a.r == b.r && a.g == b.g && a.b == b.b);
             }
         if (same)
@@ -50,10 +51,8 @@ sf::Image LabelReader::region(const sf::Image& image) const
 {
     const int left = std::max(static_cast<int>(labelPosition.x) - 4, 0);
     const int width = std::min(64, static_cast<int>(windowWidth) - left);
-    sf::Image part;
-    part.create(static_cast<unsigned int>(width), 40);
-    part.copy(image, 0, 0, sf::IntRect(left, static_cast<int>(labelPosition.y), width, 40));
-    return part;
+    return sfmlCompat::cropped(image,
+                               sf::IntRect({left, static_cast<int>(labelPosition.y)}, {width, 40}));
 }
 
 const sf::Image& LabelReader::rendering(int number)
@@ -63,17 +62,20 @@ const sf::Image& LabelReader::rendering(int number)
         return found->second;
 
     static sf::Font font;
-    static const bool loaded = font.loadFromFile("arial.ttf");
+    static const bool loaded = sfmlCompat::loadFont(font, "arial.ttf");
     if (!loaded)
         throw std::runtime_error("no arial.ttf in the tests' directory");
 
-    sf::Text text(std::to_string(number), font, 24);
+    sf::Text text = sfmlCompat::textWith(font);
+    text.setString(std::to_string(number));
+    text.setCharacterSize(24);
     text.setFillColor(labelColor);
     text.setStyle(sf::Text::Bold);
     text.setPosition(labelPosition);
 
     sf::RenderTexture canvas;
-    canvas.create(windowWidth, windowHeight);
+    if (!sfmlCompat::resize(canvas, {windowWidth, windowHeight}))
+        throw std::runtime_error("cannot make a canvas of the window's size");
     canvas.clear(sf::Color::Black);
     canvas.draw(text);
     canvas.display();

@@ -1,11 +1,16 @@
 #include "pixels.h"
 
+#include "sfml_test_compat.h"
+
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
 {
+    const sf::Vector2i from = sfmlCompat::topLeft(area);
+    const sf::Vector2i to = from + sfmlCompat::sizeOf(area);
     int count = 0;
-    for (int y = area.top; y < area.top + area.height; ++y)
-        for (int x = area.left; x < area.left + area.width; ++x)
-            if (image.getPixel(static_cast<unsigned int>(x), static_cast<unsigned int>(y)) == color)
+    for (int y = from.y; y < to.y; ++y)
+        for (int x = from.x; x < to.x; ++x)
+            if (sfmlCompat::pixel(image, static_cast<unsigned int>(x),
+                                  static_cast<unsigned int>(y)) == color)
                 ++count;
     return count;
 }

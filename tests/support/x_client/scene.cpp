@@ -1,11 +1,13 @@
 #include "scene.h"
 
 #include "arena.h"
+#include "sfml_test_compat.h"
 #include "wait_for.h"
 #include "window_settings.h"
 #include "xserver.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace
@@ -22,7 +24,7 @@ std::optional<int> squareOnRow(const sf::Image& image, unsigned int row, sf::Col
     int last = 0;
     for (int x = 0; x < width; ++x)
     {
-        if (image.getPixel(static_cast<unsigned int>(x), row) == color)
+        if (sfmlCompat::pixel(image, static_cast<unsigned int>(x), row) == color)
         {
             if (!first)
                 first = x;
@@ -49,13 +51,13 @@ public:
     {
         if (x < 0 || y < 0)
             return false;
-        const sf::Uint8* pixel =
+        const std::uint8_t* pixel =
             pixels + (static_cast<std::size_t>(y) * windowWidth + static_cast<std::size_t>(x)) * 4;
         return pixel[0] == 255 && pixel[1] == 0 && pixel[2] == 0;
     }
 
 private:
-    const sf::Uint8* pixels;
+    const std::uint8_t* pixels;
 };
 
 // Reads a picture of the window.

@@ -1,11 +1,14 @@
 #include "xserver.h"
 
+#include "sfml_test_compat.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 #include <X11/extensions/Xrandr.h>
 
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -218,7 +221,7 @@ sf::Image grabWindow(unsigned long window)
         XDestroyImage(shot);
         throw std::runtime_error("unexpected pixel format (the screen must have depth 24)");
     }
-    std::vector<sf::Uint8> pixels(std::size_t{width} * height * 4);
+    std::vector<std::uint8_t> pixels(std::size_t{width} * height * 4);
     const auto stride = static_cast<std::size_t>(shot->bytes_per_line);
     for (std::size_t y = 0; y < height; ++y)
     {
@@ -226,16 +229,14 @@ sf::Image grabWindow(unsigned long window)
         {
             const std::size_t in = y * stride + x * 4;
             const std::size_t out = (y * width + x) * 4;
-            pixels[out + 0] = static_cast<sf::Uint8>(shot->data[in + 2]);
-            pixels[out + 1] = static_cast<sf::Uint8>(shot->data[in + 1]);
-            pixels[out + 2] = static_cast<sf::Uint8>(shot->data[in + 0]);
+            pixels[out + 0] = static_cast<std::uint8_t>(shot->data[in + 2]);
+            pixels[out + 1] = static_cast<std::uint8_t>(shot->data[in + 1]);
+            pixels[out + 2] = static_cast<std::uint8_t>(shot->data[in + 0]);
             pixels[out + 3] = 255;
         }
     }
     XDestroyImage(shot);
 
-    sf::Image image;
-    image.create(width, height, pixels.data());
-    return image;
+    return sfmlCompat::imageOf({width, height}, pixels.data());
 }
 } // namespace xserver
