@@ -13,6 +13,8 @@
 #include "wait_for.h"
 #include "xserver.h"
 
+#include <SFML/Config.hpp>
+
 #include <X11/keysym.h>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,13 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     {
         EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
             << game.standardError();
+        // SFML 3 names the file it could not load, each time.
+        if constexpr (SFML_VERSION_MAJOR >= 3)
+        {
+            EXPECT_EQ(occurrences(game.standardError(), "Provided path: arial.ttf\n"),
+                      usable ? 0 : 2)
+                << game.standardError();
+        }
     }
 }
 
