@@ -94,32 +94,30 @@ template <typename AnyTexture> bool resize(AnyTexture& texture, sf::Vector2u siz
 #endif
 }
 
-inline sf::Event keyPressed(sf::Keyboard::Key key)
+// A press (down) or a release of the key, as the window reports them.
+inline sf::Event keyEvent(sf::Keyboard::Key key, bool down)
 {
 #if SFML_VERSION_MAJOR >= 3
-    sf::Event::KeyPressed pressed{};
-    pressed.code = key;
-    return pressed;
+    const sf::Event::KeyPressed pressed{key, {}, false, false, false, false};
+    if (down)
+        return pressed;
+    return sf::Event::KeyReleased{pressed.code, {}, false, false, false, false};
 #else
     sf::Event event{};
-    event.type = sf::Event::KeyPressed;
+    event.type = down ? sf::Event::KeyPressed : sf::Event::KeyReleased;
     event.key.code = key;
     return event;
 #endif
 }
 
+inline sf::Event keyPressed(sf::Keyboard::Key key)
+{
+    return keyEvent(key, true);
+}
+
 inline sf::Event keyReleased(sf::Keyboard::Key key)
 {
-#if SFML_VERSION_MAJOR >= 3
-    sf::Event::KeyReleased released{};
-    released.code = key;
-    return released;
-#else
-    sf::Event event{};
-    event.type = sf::Event::KeyReleased;
-    event.key.code = key;
-    return event;
-#endif
+    return keyEvent(key, false);
 }
 
 inline sf::Event mouseMoved()

@@ -1,0 +1,25 @@
+# The version is written in project() and again where Debian and software centres read it: the
+# newest entry of debian/changelog (as 1.2.0-1) and the newest release of the AppStream metadata.
+# Any that disagrees stops the configuration, so that a release changes all three.
+set(newest_entries "")
+if(EXISTS ${PROJECT_SOURCE_DIR}/debian/changelog)
+    file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog first LIMIT_COUNT 1)
+    if(first MATCHES "^varnholt \\(([0-9.]+)-[0-9]+\\)")
+        list(APPEND newest_entries "debian/changelog=${CMAKE_MATCH_1}")
+    else()
+        list(APPEND newest_entries "debian/changelog=?")
+    endif()
+endif()
+file(READ ${PROJECT_SOURCE_DIR}/data/invalid.varnholt.Varnholt.metainfo.xml metainfo)
+if(metainfo MATCHES "<release version=\"([0-9.]+)\"")
+    list(APPEND newest_entries "metainfo=${CMAKE_MATCH_1}")
+else()
+    list(APPEND newest_entries "metainfo=?")
+endif()
+foreach(entry IN LISTS newest_entries)
+    string(REGEX REPLACE "^[^=]*=" "" version "${entry}")
+    if(NOT version STREQUAL PROJECT_VERSION)
+        message(FATAL_ERROR "The version is ${PROJECT_VERSION} in CMakeLists.txt but ${entry}: "
+                            "a release changes them together")
+    endif()
+endforeach()
