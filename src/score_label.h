@@ -33,7 +33,7 @@ public:
 
 private:
     sf::Font labelFont; // first: the text refers to it
-    bool fontLoaded;
+    bool fontLoaded;    // false: the label draws nothing
     sf::Text labelText;
     char countText[12] = {}; // "-2147483648" and its terminator
     std::optional<int> shownCount;

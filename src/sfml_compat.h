@@ -33,7 +33,7 @@ inline sf::VideoMode videoMode(unsigned int width, unsigned int height, unsigned
 #if SFML_VERSION_MAJOR >= 3
     return sf::VideoMode({width, height}, bitsPerPixel);
 #else
-    return sf::VideoMode(width, height, bitsPerPixel);
+    return {width, height, bitsPerPixel};
 #endif
 }
 
@@ -54,7 +54,7 @@ inline sf::RenderWindow openWindow(sf::VideoMode mode, const sf::String& title, 
 #if SFML_VERSION_MAJOR >= 3
     return sf::RenderWindow(mode, title, style, sf::State::Windowed, settings);
 #else
-    return sf::RenderWindow(mode, title, style, settings);
+    return {mode, title, style, settings};
 #endif
 }
 

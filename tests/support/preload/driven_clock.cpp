@@ -24,8 +24,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -121,15 +121,16 @@ public:
 
     [[nodiscard]] bool driven() const { return socket >= 0; }
 
-    // What SFML's clock reads: nanoseconds on the monotonic clock.
+    // What SFML's clock reads: nanoseconds on the monotonic clock (SFML 3), or the same as a
+    // timespec (SFML 2).
     [[nodiscard]] std::int64_t nanoseconds() const { return now.load(); }
 
     [[nodiscard]] timespec time() const
     {
-        const std::int64_t nanoseconds = now.load();
+        const std::int64_t reading = now.load();
         timespec value{};
-        value.tv_sec = static_cast<time_t>(nanoseconds / 1'000'000'000);
-        value.tv_nsec = static_cast<long>(nanoseconds % 1'000'000'000);
+        value.tv_sec = static_cast<time_t>(reading / 1'000'000'000);
+        value.tv_nsec = static_cast<long>(reading % 1'000'000'000);
         return value;
     }
 
