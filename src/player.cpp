@@ -11,7 +11,6 @@ namespace
 {
 constexpr float moveSpeed = 1000.f;   // pixels per second
 constexpr float bulletSpeed = -500.f; // upwards
-
 } // namespace
 
 Player::Player(sf::RenderWindow& renderWindow, const sf::Event& eventRecord) :
