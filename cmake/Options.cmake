@@ -22,3 +22,10 @@ option(VARNHOLT_BUNDLED_SFML "Build SFML 2.6.2 from source and link it in static
 option(VARNHOLT_BUNDLED_FREETYPE "Build FreeType from source for the bundled SFML" OFF)
 set(VARNHOLT_FONT "" CACHE FILEPATH
     "TrueType font to place beside the game as arial.ttf (default: Liberation Sans, else DejaVu Sans)")
+# How many times longer than usual each test may wait for the game before it gives up (never what
+# it accepts): the arm64 build's tests run under emulation, many times slower.
+set(VARNHOLT_TEST_TIME_FACTOR 1 CACHE STRING "Factor on every wait of the tests and their time limit")
+if(NOT VARNHOLT_TEST_TIME_FACTOR MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "VARNHOLT_TEST_TIME_FACTOR is a whole number from 1 up, not "
+                        "\"${VARNHOLT_TEST_TIME_FACTOR}\"")
+endif()

@@ -277,9 +277,9 @@ std::string unusedDisplay()
 
 TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
 {
-    if (!gameLauncher().empty())
-        GTEST_SKIP() << "the check of the display is the Linux program's own; under a launcher "
-                        "(Wine) the launcher meets the display first, and answers in its own words";
+    if (playsWindowsBuild())
+        GTEST_SKIP() << "the check of the display is the Linux program's own; under Wine, Wine "
+                        "meets the display first, and answers in its own words";
     ScratchDirectory scratch;
     GameLaunch launch;
     std::string said = GetParam().said != nullptr ? GetParam().said : "";

@@ -172,7 +172,8 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
 
 TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
 {
-    HeldKey space(XK_space);
+    // Held, yet bringing no events: a slow test (under emulation) would otherwise see it repeat.
+    HeldKey space(XK_space, HeldKey::Repeat::Off);
     drainEvents();
     game.lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
 

@@ -2,9 +2,14 @@
 
 #include <thread>
 
+int timeFactor()
+{
+    return VARNHOLT_TEST_TIME_FACTOR;
+}
+
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = std::chrono::steady_clock::now() + timeout * timeFactor();
     while (!condition())
     {
         if (std::chrono::steady_clock::now() > deadline)

@@ -1,6 +1,7 @@
 #include "driven_game.h"
 
 #include "driven_clock_protocol.h"
+#include "wait_for.h"
 #include "xserver.h"
 
 #include <cerrno>
@@ -14,8 +15,8 @@
 
 namespace
 {
-// Long enough for a first frame under the sanitizers on a busy machine; a game that takes
-// longer has hung.
+// Long enough for a first frame under the sanitizers on a busy machine (times timeFactor()); a
+// game that takes longer has hung.
 constexpr int reportTimeoutMilliseconds = 60'000;
 } // namespace
 
@@ -73,7 +74,7 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
     pollfd ready{socket.get(), POLLIN, 0};
     int polled = 0;
     do
-        polled = poll(&ready, 1, reportTimeoutMilliseconds);
+        polled = poll(&ready, 1, reportTimeoutMilliseconds * timeFactor());
     while (polled < 0 && errno == EINTR);
     if (polled == 0)
         throw std::runtime_error("the game did not present frame " + std::to_string(expected) +

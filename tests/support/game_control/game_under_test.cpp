@@ -17,5 +17,5 @@ bool playsWindowsBuild()
 std::string gameLauncher()
 {
     const char* launcher = std::getenv("VARNHOLT_TEST_LAUNCHER");
-    return launcher != nullptr ? launcher : "";
+    return launcher != nullptr ? launcher : VARNHOLT_EMULATOR;
 }

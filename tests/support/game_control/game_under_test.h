@@ -11,8 +11,8 @@ std::string builtGame();
 // Whether that game is the Windows build, started through Wine.
 bool playsWindowsBuild();
 
-// The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER: empty, for a
-// game started directly.
+// The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER; unset, the
+// emulator of a cross-built game (QEMU for arm64), else empty, for a game started directly.
 std::string gameLauncher();
 
 #endif

@@ -4,9 +4,12 @@
 
 #include <stdexcept>
 
-HeldKey::HeldKey(unsigned long keysym) :
-key(keysym)
+HeldKey::HeldKey(unsigned long keysym, Repeat repeating) :
+key(keysym),
+repeat(repeating)
 {
+    if (repeat == Repeat::Off)
+        xserver::setKeyRepeat(key, false);
     xserver::pressKey(key);
 }
 
@@ -15,6 +18,8 @@ HeldKey::~HeldKey()
     try
     {
         xserver::releaseKey(key);
+        if (repeat == Repeat::Off)
+            xserver::setKeyRepeat(key, true);
     }
     catch (const std::exception&)
     {

@@ -3,11 +3,18 @@
 
 #include <optional>
 
-// A key held down for as long as the object lives.
+// A key held down for as long as the object lives. Held long enough, it repeats, as on a desktop,
+// unless it is held with Repeat::Off: then the press is its one event.
 class HeldKey
 {
 public:
-    explicit HeldKey(unsigned long keysym);
+    enum class Repeat
+    {
+        On,
+        Off
+    };
+
+    explicit HeldKey(unsigned long keysym, Repeat repeat = Repeat::On);
     ~HeldKey();
 
     HeldKey(const HeldKey&) = delete;
@@ -15,6 +22,7 @@ public:
 
 private:
     unsigned long key;
+    Repeat repeat;
 };
 
 // The key held for as long as the result lives, when `down`; otherwise nothing, the key untouched.

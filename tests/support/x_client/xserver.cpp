@@ -43,12 +43,17 @@ Display* display()
     return connection;
 }
 
-void fakeKey(unsigned long keysym, bool down)
+KeyCode keyCode(unsigned long keysym)
 {
     const KeyCode code = XKeysymToKeycode(display(), keysym);
     if (code == 0)
         throw std::runtime_error("no key code for keysym");
-    XTestFakeKeyEvent(display(), code, down ? True : False, CurrentTime);
+    return code;
+}
+
+void fakeKey(unsigned long keysym, bool down)
+{
+    XTestFakeKeyEvent(display(), keyCode(keysym), down ? True : False, CurrentTime);
     XSync(display(), False);
 }
 
@@ -96,6 +101,15 @@ void pressKey(unsigned long keysym)
 void releaseKey(unsigned long keysym)
 {
     fakeKey(keysym, false);
+}
+
+void setKeyRepeat(unsigned long keysym, bool repeats)
+{
+    XKeyboardControl control{};
+    control.key = keyCode(keysym);
+    control.auto_repeat_mode = repeats ? AutoRepeatModeOn : AutoRepeatModeOff;
+    XChangeKeyboardControl(display(), KBKey | KBAutoRepeatMode, &control);
+    XSync(display(), False);
 }
 
 void movePointerInto(unsigned long window, int x, int y)

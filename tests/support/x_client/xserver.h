@@ -14,6 +14,10 @@ namespace xserver
 void pressKey(unsigned long keysym);
 void releaseKey(unsigned long keysym);
 
+// Whether the server repeats the key while it is held, as a desktop's keyboard does after a
+// moment (Xvfb: 660 ms): on, unless a test turns it off.
+void setKeyRepeat(unsigned long keysym, bool repeats);
+
 // Moves the pointer to a point of the window, which queues a motion event for it.
 void movePointerInto(unsigned long window, int x, int y);
 
