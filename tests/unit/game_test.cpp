@@ -125,10 +125,13 @@ TEST_F(GameTest, BeforeAnyEventTheRecordDoesNotLetThePlayerFireTwice)
 {
     HeldKey space(XK_space);
     drainEvents(); // Space's own key press is taken here, so the game's record stays as it began
+    // A game's first frame lasts from its start: made after the drain, whose quiet spell takes
+    // long under emulation, the bullet is still in the window a frame later (it leaves in 1.1 s).
+    Game fresh(window);
 
-    game.runFrame();
-    game.runFrame();
-    EXPECT_EQ(game.player.volley.size(), 1u);
+    fresh.runFrame();
+    fresh.runFrame();
+    EXPECT_EQ(fresh.player.volley.size(), 1u);
 }
 
 TEST_F(GameTest, AHitShowsOnTheLabelFromTheNextFrame)
@@ -175,13 +178,14 @@ TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
     // Held, yet bringing no events: a slow test (under emulation) would otherwise see it repeat.
     HeldKey space(XK_space, HeldKey::Repeat::Off);
     drainEvents();
-    game.lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
+    Game fresh(window); // made after the drain, as above
+    fresh.lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
 
     // The stale release is seen again: fire, re-arm, fire.
-    game.runFrame();
-    game.runFrame();
-    EXPECT_EQ(sfmlCompat::kindOf(game.lastEvent), sfmlCompat::EventKind::KeyReleased);
-    EXPECT_EQ(game.player.volley.size(), 2u);
+    fresh.runFrame();
+    fresh.runFrame();
+    EXPECT_EQ(sfmlCompat::kindOf(fresh.lastEvent), sfmlCompat::EventKind::KeyReleased);
+    EXPECT_EQ(fresh.player.volley.size(), 2u);
 }
 
 TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
