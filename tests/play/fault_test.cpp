@@ -61,7 +61,7 @@ TEST_F(SoakTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemor
         down[key] ? xserver::pressKey(keys[key]) : xserver::releaseKey(keys[key]);
     };
 
-    constexpr int rounds = 3000;
+    constexpr int rounds = 4000;
     long settled = -1;
     std::uint64_t heapSettled = 0;
     std::uint64_t frameSettled = 0;
@@ -83,8 +83,8 @@ TEST_F(SoakTest, ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemor
                 break;
         }
         runFrames(1 + random() % 4);
-        // Halfway, what the stack allocates once and keeps is in place: on arm64, 64 KiB go on
-        // the first release of one chord of keys, in round 1485 of this sequence, and no more.
+        // By halfway the drawing stack has what it keeps: llvmpipe holds on to one more 64 KiB
+        // block of scene data after the first frame that needs it, on arm64 in round 1485.
         if (round == rounds / 2)
         {
             settled = game->process().residentKiB();
