@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <tuple>
 
@@ -121,17 +122,30 @@ TEST_F(GameTest, EveryLandingBulletIsRemovedAndCountedInOneCall)
 // ---- The frame
 // -----------------------------------------------------------------------------------
 
-TEST_F(GameTest, BeforeAnyEventTheRecordDoesNotLetThePlayerFireTwice)
+// These count the player's bullets after two frames on the real clock, so both frames must be
+// short next to the 1.1 s a bullet takes to leave the window, however slow the machine (under
+// emulation, say). A game's first frame lasts from its start, so the game is made just before
+// them, after the drain of the window's events; and on a window that has drawn already, since
+// llvmpipe's first drawing compiles its shaders, which takes seconds under emulation.
+class FrameRecordTest : public WindowTest
+{
+protected:
+    FrameRecordTest() { Game(window).runFrame(); }
+
+    void startGame() { game.emplace(window); }
+
+    std::optional<Game> game;
+};
+
+TEST_F(FrameRecordTest, BeforeAnyEventTheRecordDoesNotLetThePlayerFireTwice)
 {
     HeldKey space(XK_space);
     drainEvents(); // Space's own key press is taken here, so the game's record stays as it began
-    // A game's first frame lasts from its start: made after the drain, whose quiet spell takes
-    // long under emulation, the bullet is still in the window a frame later (it leaves in 1.1 s).
-    Game fresh(window);
+    startGame();
 
-    fresh.runFrame();
-    fresh.runFrame();
-    EXPECT_EQ(fresh.player.volley.size(), 1u);
+    game->runFrame();
+    game->runFrame();
+    EXPECT_EQ(game->player.volley.size(), 1u);
 }
 
 TEST_F(GameTest, AHitShowsOnTheLabelFromTheNextFrame)
@@ -173,19 +187,19 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
         << "drawn in the frame that removed it";
 }
 
-TEST_F(GameTest, AFrameWithoutEventsKeepsTheRecord)
+TEST_F(FrameRecordTest, AFrameWithoutEventsKeepsTheRecord)
 {
     // Held, yet bringing no events: a slow test (under emulation) would otherwise see it repeat.
     HeldKey space(XK_space, HeldKey::Repeat::Off);
     drainEvents();
-    Game fresh(window); // made after the drain, as above
-    fresh.lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
+    startGame();
+    game->lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
 
     // The stale release is seen again: fire, re-arm, fire.
-    fresh.runFrame();
-    fresh.runFrame();
-    EXPECT_EQ(sfmlCompat::kindOf(fresh.lastEvent), sfmlCompat::EventKind::KeyReleased);
-    EXPECT_EQ(fresh.player.volley.size(), 2u);
+    game->runFrame();
+    game->runFrame();
+    EXPECT_EQ(sfmlCompat::kindOf(game->lastEvent), sfmlCompat::EventKind::KeyReleased);
+    EXPECT_EQ(game->player.volley.size(), 2u);
 }
 
 TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
