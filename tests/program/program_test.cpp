@@ -25,7 +25,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -38,6 +37,26 @@ std::string whatHappened(GameProcess& game, const Scene& seen)
     std::ostringstream said;
     said << game.report() << "\nlast picture: " << seen;
     return said.str();
+}
+
+// Waits for a frame drawn after the one `scene` shows, which the enemy, never at rest, shows
+// elsewhere; `scene` is then that frame.
+bool waitForNextFrame(unsigned long window, Scene& scene)
+{
+    const std::optional<int> enemyX = scene.enemyX;
+    return waitToSee(window, scene,
+                     [&](const Scene& seen)
+                     { return seen.playerX && seen.enemyX && seen.enemyX != enemyX; });
+}
+
+// The tops of the bullets whose left edges are at x `column`.
+std::vector<int> heightsInColumn(const Scene& scene, int column)
+{
+    std::vector<int> heights;
+    for (const sf::Vector2i& bullet : scene.bullets)
+        if (bullet.x == column)
+            heights.push_back(bullet.y);
+    return heights;
 }
 
 int occurrences(const std::string& text, const std::string& part)
@@ -200,25 +219,37 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
             window, scene, [](const Scene& seen) { return seen.playerX && *seen.playerX > 275; }))
             << "Right does not move the square: " << whatHappened(game, scene);
     }
-    // Released, the square stays where it is; Space fires from its middle, upwards.
-    std::optional<int> before = scene.playerX;
-    ASSERT_TRUE(waitToSee(window, scene,
-                          [&](const Scene& seen) {
-                              return seen.playerX &&
-                                     std::exchange(before, seen.playerX) == seen.playerX;
-                          }))
-        << "the square does not come to rest: " << whatHappened(game, scene);
-    const int column = *scene.playerX + 25;
+    // Released, the square stops. The frame under way at the release may have read Right before
+    // it, and a slow frame (under emulation) is seen in many pictures, so the square's place
+    // counts from the first frame after the one in view just after the release; the next frame
+    // must keep it.
+    scene = lookAt(window);
+    ASSERT_TRUE(waitForNextFrame(window, scene))
+        << "no frame after the release: " << whatHappened(game, scene);
+    const int restingX = *scene.playerX;
+    ASSERT_TRUE(waitForNextFrame(window, scene))
+        << "no second frame after the release: " << whatHappened(game, scene);
+    EXPECT_EQ(scene.playerX, restingX)
+        << "the square moves on without Right: " << whatHappened(game, scene);
+
+    // Space fires from the square's middle, upwards: a bullet in that column higher up in a later
+    // frame. The enemy's bullets, which may cross the column, only fall.
+    const int column = restingX + 25;
     {
         HeldKey space(XK_space);
+        std::vector<int> heightsBefore;
         EXPECT_TRUE(waitToSee(window, scene,
                               [&](const Scene& seen)
                               {
-                                  return std::any_of(seen.bullets.begin(), seen.bullets.end(),
-                                                     [&](const sf::Vector2i& bullet) {
-                                                         return bullet.x == column &&
-                                                                bullet.y < 500;
-                                                     });
+                                  const std::vector<int> heights = heightsInColumn(seen, column);
+                                  // Some bullet there now is above some bullet there before.
+                                  const bool climbed =
+                                      !heights.empty() && !heightsBefore.empty() &&
+                                      *std::min_element(heights.begin(), heights.end()) <
+                                          *std::max_element(heightsBefore.begin(),
+                                                            heightsBefore.end());
+                                  heightsBefore = heights;
+                                  return climbed;
                               }))
             << "no bullet climbs from the square at x " << column << ": "
             << whatHappened(game, scene);
