@@ -39,8 +39,8 @@ std::string whatHappened(GameProcess& game, const Scene& seen)
     return said.str();
 }
 
-// Waits for a frame drawn after the one `scene` shows, which the enemy, never at rest, shows
-// elsewhere; `scene` is then that frame.
+// Waits for a frame drawn after the one `scene` shows, with both squares in view: the enemy, never
+// at rest, is elsewhere in it. `scene` is then that frame.
 bool waitForNextFrame(unsigned long window, Scene& scene)
 {
     const std::optional<int> enemyX = scene.enemyX;
@@ -225,10 +225,10 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     // must keep it.
     scene = lookAt(window);
     ASSERT_TRUE(waitForNextFrame(window, scene))
-        << "no frame after the release: " << whatHappened(game, scene);
+        << "no later frame with both squares in view: " << whatHappened(game, scene);
     const int restingX = *scene.playerX;
     ASSERT_TRUE(waitForNextFrame(window, scene))
-        << "no second frame after the release: " << whatHappened(game, scene);
+        << "no second frame with both squares in view: " << whatHappened(game, scene);
     EXPECT_EQ(scene.playerX, restingX)
         << "the square moves on without Right: " << whatHappened(game, scene);
 
