@@ -23,17 +23,6 @@
 
 namespace
 {
-// The top edges of the bullets in one column of the picture, from the top down.
-std::vector<int> bulletsInColumn(const Scene& scene, int x)
-{
-    std::vector<int> tops;
-    for (const sf::Vector2i& bullet : scene.bullets)
-        if (bullet.x == x)
-            tops.push_back(bullet.y);
-    std::sort(tops.begin(), tops.end());
-    return tops;
-}
-
 // Where a bullet whose top edge is at y shows its first row: row y when y is whole, and either
 // neighbouring row when it is a half, as the rasteriser rounds.
 ::testing::AssertionResult topEdgeShownAt(int shown, double y)

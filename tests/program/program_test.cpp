@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -47,16 +46,6 @@ bool waitForNextFrame(unsigned long window, Scene& scene)
     return waitToSee(window, scene,
                      [&](const Scene& seen)
                      { return seen.playerX && seen.enemyX && seen.enemyX != enemyX; });
-}
-
-// The tops of the bullets whose left edges are at x `column`.
-std::vector<int> heightsInColumn(const Scene& scene, int column)
-{
-    std::vector<int> heights;
-    for (const sf::Vector2i& bullet : scene.bullets)
-        if (bullet.x == column)
-            heights.push_back(bullet.y);
-    return heights;
 }
 
 int occurrences(const std::string& text, const std::string& part)
@@ -237,18 +226,15 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     const int column = restingX + 25;
     {
         HeldKey space(XK_space);
-        std::vector<int> heightsBefore;
+        std::vector<int> topsBefore;
         EXPECT_TRUE(waitToSee(window, scene,
                               [&](const Scene& seen)
                               {
-                                  const std::vector<int> heights = heightsInColumn(seen, column);
                                   // Some bullet there now is above some bullet there before.
-                                  const bool climbed =
-                                      !heights.empty() && !heightsBefore.empty() &&
-                                      *std::min_element(heights.begin(), heights.end()) <
-                                          *std::max_element(heightsBefore.begin(),
-                                                            heightsBefore.end());
-                                  heightsBefore = heights;
+                                  const std::vector<int> tops = bulletsInColumn(seen, column);
+                                  const bool climbed = !tops.empty() && !topsBefore.empty() &&
+                                                       tops.front() < topsBefore.back();
+                                  topsBefore = tops;
                                   return climbed;
                               }))
             << "no bullet climbs from the square at x " << column << ": "

@@ -6,6 +6,7 @@
 #include "window_settings.h"
 #include "xserver.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -80,6 +81,16 @@ Scene readScene(const sf::Image& image)
     return scene;
 }
 } // namespace
+
+std::vector<int> bulletsInColumn(const Scene& scene, int x)
+{
+    std::vector<int> tops;
+    for (const sf::Vector2i& bullet : scene.bullets)
+        if (bullet.x == x)
+            tops.push_back(bullet.y);
+    std::sort(tops.begin(), tops.end());
+    return tops;
+}
 
 Scene lookAt(unsigned long window)
 {

@@ -19,6 +19,9 @@ struct Scene
     sf::Image image;
 };
 
+// The top edges of the bullets whose left edges are at x `x`, from the top down.
+std::vector<int> bulletsInColumn(const Scene& scene, int x);
+
 // Takes a picture of the window and reads it.
 Scene lookAt(unsigned long window);
 
