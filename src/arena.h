@@ -1,11 +1,14 @@
 #ifndef VARNHOLT_ARENA_H
 #define VARNHOLT_ARENA_H
 
-#include "window_settings.h"
-
 #include <SFML/System/Vector2.hpp>
 
-// The measures both combatants and the hit rules share.
+// The measures of the play area, which both combatants and the hit rules share.
+
+// The play area's size in pixels, which is also the window's: resized, the window stretches the
+// scene and keeps these coordinates.
+constexpr unsigned int windowWidth = 800;
+constexpr unsigned int windowHeight = 600;
 
 // Each combatant is a square of this side.
 constexpr float squareSide = 50.f;

@@ -1,6 +1,6 @@
 #include "bullet.h"
 
-#include "window_settings.h"
+#include "arena.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
 

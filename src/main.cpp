@@ -1,4 +1,5 @@
 #include "game.h"
+#include "sfml_compat.h"
 #include "window_settings.h"
 
 #include <SFML/Graphics/RenderWindow.hpp>
