@@ -5,9 +5,9 @@
 //   varnholt_frame_rate [rounds] [seconds per run] [seconds of play for the memory check]
 #include "game_process.h"
 #include "held_key.h"
+#include "input.h"
 #include "scratch_directory.h"
 #include "virtual_display.h"
-#include "xserver.h"
 
 #include <X11/keysym.h>
 
@@ -68,7 +68,7 @@ Run measure(const std::string& executable, const std::string& directory, double 
         std::exit(1);
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    xserver::sendCloseRequest(window);
+    input::sendCloseRequest(window);
     int status = -1;
     if (!program.waitForExit(status) || status != 0)
     {
@@ -116,7 +116,7 @@ void memoryOverPlay(const std::string& directory, double seconds)
 {
     GameProcess game(directory);
     const unsigned long window = game.waitForWindow();
-    xserver::focusWindow(window);
+    input::focusWindow(window);
     const Clock::time_point start = Clock::now();
     long settled = -1;
     for (int step = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++step)
@@ -128,7 +128,7 @@ void memoryOverPlay(const std::string& directory, double seconds)
             settled = game.residentKiB();
     }
     const long end = game.residentKiB();
-    xserver::sendCloseRequest(window);
+    input::sendCloseRequest(window);
     int status = -1;
     game.waitForExit(status);
     std::printf("\n| resident memory over %.0f s of play | KiB |\n|---|---:|\n", seconds);
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
     {
         bare.push_back(measure(VARNHOLT_BARE_LOOP, directory.path(), seconds));
-        game.push_back(measure(builtGame(), directory.path(), seconds));
+        game.push_back(measure(gameUnderTest(), directory.path(), seconds));
         std::fprintf(stderr, "round %d: bare %ld frames, %.0f fps; game %ld frames, %.0f fps\n",
                      round + 1, bare.back().frames, bare.back().framesPerSecond, game.back().frames,
                      game.back().framesPerSecond);

@@ -1,6 +1,7 @@
 // What one frame of the game costs, and how that grows with the number of
 // bullets in flight. Runs on a private virtual X server, like the tests.
 #include "game.h"
+#include "sfml_compat.h"
 #include "virtual_display.h"
 #include "window_settings.h"
 

@@ -27,10 +27,8 @@ std::string startVirtualDisplay()
 
 std::string startXvfb(const std::vector<std::string>& options)
 {
-    // Depth 24 for OpenGL, and tall enough for a window that SFML centres using the screen's
-    // width for both axes. -displayfd picks a free display number and writes it.
-    std::vector<std::string> command = {"Xvfb",         "-displayfd", "",    "-screen", "0",
-                                        "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
+    // -displayfd picks a free display number and writes it; the rest is xvfb-options.
+    std::vector<std::string> command = {"Xvfb", "-displayfd", "", VARNHOLT_XVFB_OPTIONS};
     command.insert(command.end(), options.begin(), options.end());
     int ready[2];
     if (pipe2(ready, O_CLOEXEC) != 0)

@@ -2,10 +2,10 @@
 
 #include "driven_clock_protocol.h"
 #include "wait_for.h"
-#include "xserver.h"
+#include "windows.h"
+#include "x_server.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -36,25 +36,17 @@ DrivenGame::DrivenGame(const std::string& workingDirectory,
     socket = FileDescriptor(ends[0]);
     FileDescriptor gameEnd(ends[1]); // the game's own copy is all it needs
 
-    // Under AddressSanitizer the preloaded library comes before its runtime, which it would
-    // otherwise refuse; the test's other sanitizer options hold for the game too.
-    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-    // Ahead of whatever the test's own environment preloads.
-    const char* preloaded = std::getenv("LD_PRELOAD");
     GameLaunch launch;
-    launch.environment = {
-        {"LD_PRELOAD", library() + (preloaded != nullptr ? std::string(":") + preloaded : "")},
-        {"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())},
-        {"ASAN_OPTIONS", std::string(sanitizerOptions != nullptr ? sanitizerOptions : "") +
-                             ":verify_asan_link_order=0"}};
+    launch.preload = {library()};
+    launch.environment = {{"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())}};
     launch.environment.insert(launch.environment.end(), environment.begin(), environment.end());
     launch.keptDescriptor = gameEnd.get();
-    game = std::make_unique<GameProcess>(workingDirectory, builtGame(), launch);
+    game = std::make_unique<GameProcess>(workingDirectory, gameUnderTest(), launch);
     gameEnd.reset();
 
     if (!awaitReport(1))
         throw std::runtime_error("the game did not present its first frame: " + game->report());
-    gameWindow = xserver::findWindow("Varnholt");
+    gameWindow = screen::findWindow("Varnholt");
     if (gameWindow == 0)
         throw std::runtime_error("the game presented a frame but has no window");
 }
@@ -63,7 +55,7 @@ bool DrivenGame::advanceFrames(std::uint64_t frames, sf::Time each)
 {
     const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
     // The key presses and other requests of the test are on the server before the game goes on.
-    xserver::sync();
+    display::sync();
     if (!sendAll(socket.get(), &command, sizeof command))
         return false;
     return awaitReport(presented + frames);

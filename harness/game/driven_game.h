@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_DRIVEN_GAME_H
-#define VARNHOLT_TESTS_DRIVEN_GAME_H
+#ifndef VARNHOLT_HARNESS_DRIVEN_GAME_H
+#define VARNHOLT_HARNESS_DRIVEN_GAME_H
 
 #include "file_descriptor.h"
 #include "game_process.h"

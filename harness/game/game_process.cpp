@@ -3,8 +3,9 @@
 #include "exec_arguments.h"
 #include "game_under_test.h"
 #include "read_file.h"
+#include "sanitizers.h"
 #include "wait_for.h"
-#include "xserver.h"
+#include "windows.h"
 
 #include <algorithm>
 #include <csignal>
@@ -24,9 +25,25 @@
 namespace
 {
 // The environment the game gets: the test's own, less the names the launch takes out or sets,
-// plus what it sets.
+// plus what it sets; in the sanitizer build, the sanitizers' options too. LD_PRELOAD lists the
+// launch's libraries, the sanitizers' and then whatever the test's own environment preloads.
 std::vector<std::string> environmentFor(const GameLaunch& launch)
 {
+    std::vector<std::pair<std::string, std::string>> added = sanitizers::options();
+    added.insert(added.end(), launch.environment.begin(), launch.environment.end());
+    std::vector<std::string> preload = launch.preload;
+    for (const std::string& library : sanitizers::preload())
+        preload.push_back(library);
+    if (const char* preloaded = std::getenv("LD_PRELOAD"); preloaded != nullptr && *preloaded != 0)
+        preload.emplace_back(preloaded);
+    if (!preload.empty())
+    {
+        std::string joined;
+        for (const std::string& library : preload)
+            joined += (joined.empty() ? "" : ":") + library;
+        added.emplace_back("LD_PRELOAD", joined);
+    }
+
     const auto named = [](const std::string& entry, const std::string& name)
     {
         return entry.size() > name.size() && entry.compare(0, name.size(), name) == 0 &&
@@ -39,18 +56,13 @@ std::vector<std::string> environmentFor(const GameLaunch& launch)
         const bool replaced =
             std::any_of(launch.unset.begin(), launch.unset.end(),
                         [&](const std::string& name) { return named(text, name); }) ||
-            std::any_of(launch.environment.begin(), launch.environment.end(),
+            std::any_of(added.begin(), added.end(),
                         [&](const auto& variable) { return named(text, variable.first); });
         if (!replaced)
             entries.push_back(text);
     }
-    for (const auto& [name, value] : launch.environment)
-    {
-        std::string entry = name;
-        entry += '=';
-        entry += value;
-        entries.push_back(std::move(entry));
-    }
+    for (const auto& [name, value] : added)
+        entries.push_back(name + '=' + value);
     return entries;
 }
 
@@ -133,8 +145,8 @@ unsigned long GameProcess::waitForWindow()
     waitFor(
         [&]
         {
-            window = xserver::findWindow("Varnholt");
-            return (window != 0 && xserver::windowState(window).viewable) || !running();
+            window = screen::findWindow("Varnholt");
+            return (window != 0 && screen::windowState(window).viewable) || !running();
         });
     return running() ? window : 0;
 }

@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_GAME_PROCESS_H
-#define VARNHOLT_TESTS_GAME_PROCESS_H
+#ifndef VARNHOLT_HARNESS_GAME_PROCESS_H
+#define VARNHOLT_HARNESS_GAME_PROCESS_H
 
 #include "game_under_test.h"
 #include "scratch_directory.h"
@@ -16,7 +16,8 @@ struct GameLaunch
 {
     std::vector<std::pair<std::string, std::string>> environment; // added to the test's own
     std::vector<std::string> unset;                               // taken out of the test's own
-    int keptDescriptor = -1; // a descriptor of the test's that stays open in the game
+    std::vector<std::string> preload; // libraries preloaded into the game, ahead of any other
+    int keptDescriptor = -1;          // a descriptor of the test's that stays open in the game
 };
 
 // The game started as its own process, in a working directory of the test's choosing, with its
@@ -25,7 +26,7 @@ class GameProcess
 {
 public:
     explicit GameProcess(const std::string& workingDirectory,
-                         const std::string& executable = builtGame(),
+                         const std::string& executable = gameUnderTest(),
                          const GameLaunch& launch = {});
     ~GameProcess(); // kills the game if it is still running
 

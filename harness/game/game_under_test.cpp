@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-std::string builtGame()
+std::string gameUnderTest()
 {
     const char* other = std::getenv("VARNHOLT_TEST_GAME");
     return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
@@ -10,7 +10,7 @@ std::string builtGame()
 
 bool playsWindowsBuild()
 {
-    const std::string game = builtGame();
+    const std::string game = gameUnderTest();
     return game.size() > 4 && game.compare(game.size() - 4, 4, ".exe") == 0;
 }
 

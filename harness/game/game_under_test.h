@@ -1,12 +1,13 @@
-#ifndef VARNHOLT_TESTS_GAME_UNDER_TEST_H
-#define VARNHOLT_TESTS_GAME_UNDER_TEST_H
+#ifndef VARNHOLT_HARNESS_GAME_UNDER_TEST_H
+#define VARNHOLT_HARNESS_GAME_UNDER_TEST_H
 
 #include <string>
 
 // Which game the tests start, and how, as the environment says.
 
-// The one built with the tests, or the one VARNHOLT_TEST_GAME names (the Windows build, say).
-std::string builtGame();
+// The game built with the tests, or the one VARNHOLT_TEST_GAME names instead (the Windows build's
+// varnholt.exe, say, which was not built with them).
+std::string gameUnderTest();
 
 // Whether that game is the Windows build, started through Wine.
 bool playsWindowsBuild();

@@ -14,11 +14,11 @@
 // the time. SFML 2's clock reads clock_gettime; SFML 3's reads std::chrono::steady_clock::now().
 // The OpenGL driver's threads and everything else keep the real clock.
 #include "driven_clock_protocol.h"
+#include "next_definition.h"
 #include "swap_hook.h"
 
 #include <X11/Xlib.h>
 
-#include <dlfcn.h>
 #include <link.h>
 #include <malloc.h>
 
@@ -39,12 +39,6 @@
 namespace
 {
 using ClockGetTime = int (*)(clockid_t, timespec*);
-
-template <typename Function> Function realFunction(const char* name)
-{
-    // dlsym hands back a plain object pointer; POSIX makes it callable.
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
 
 // The address ranges of the code that asks for SFML's time.
 class ClockReaders
@@ -159,7 +153,7 @@ public:
         now += step;
     }
 
-    const ClockGetTime realClockGetTime = realFunction<ClockGetTime>("clock_gettime");
+    const ClockGetTime realClockGetTime = nextDefinition<ClockGetTime>("clock_gettime");
 
 private:
     int socket = -1;
@@ -214,7 +208,7 @@ SteadyTime drivenSteadyClockNow() noexcept
 {
     if (readsSfmlTime(__builtin_return_address(0)))
         return SteadyTime(std::chrono::nanoseconds(drivenClock().nanoseconds()));
-    static const auto real = realFunction<SteadyClockNow>(steadyClockNowSymbol);
+    static const auto real = nextDefinition<SteadyClockNow>(steadyClockNowSymbol);
     return real();
 }
 

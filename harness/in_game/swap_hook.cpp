@@ -1,5 +1,7 @@
 #include "swap_hook.h"
 
+#include "next_definition.h"
+
 #include <GL/glx.h>
 
 #include <dlfcn.h>
@@ -17,8 +19,7 @@ using GetProcAddress = __GLXextFuncPtr (*)(const GLubyte*);
 // The dlopen of the C library, past ours.
 Open realOpen()
 {
-    // dlsym hands back a plain object pointer; POSIX makes it callable.
-    static const auto open = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "dlopen"));
+    static const auto open = nextDefinition<Open>("dlopen");
     return open;
 }
 

@@ -1,6 +1,6 @@
 #include "held_key.h"
 
-#include "xserver.h"
+#include "input.h"
 
 #include <stdexcept>
 
@@ -9,17 +9,17 @@ key(keysym),
 repeat(repeating)
 {
     if (repeat == Repeat::Off)
-        xserver::setKeyRepeat(key, false);
-    xserver::pressKey(key);
+        input::setKeyRepeat(key, false);
+    input::pressKey(key);
 }
 
 HeldKey::~HeldKey()
 {
     try
     {
-        xserver::releaseKey(key);
+        input::releaseKey(key);
         if (repeat == Repeat::Off)
-            xserver::setKeyRepeat(key, true);
+            input::setKeyRepeat(key, true);
     }
     catch (const std::exception&)
     {

@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_HELD_KEY_H
-#define VARNHOLT_TESTS_HELD_KEY_H
+#ifndef VARNHOLT_HARNESS_HELD_KEY_H
+#define VARNHOLT_HARNESS_HELD_KEY_H
 
 #include <optional>
 

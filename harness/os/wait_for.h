@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_WAIT_FOR_H
-#define VARNHOLT_TESTS_WAIT_FOR_H
+#ifndef VARNHOLT_HARNESS_WAIT_FOR_H
+#define VARNHOLT_HARNESS_WAIT_FOR_H
 
 #include <chrono>
 #include <functional>

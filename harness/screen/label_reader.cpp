@@ -1,7 +1,7 @@
 #include "label_reader.h"
 
-#include "sfml_test_compat.h"
-#include "window_settings.h"
+#include "arena.h"
+#include "sfml_harness_compat.h"
 
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -11,22 +11,25 @@
 #include <stdexcept>
 #include <string>
 
-sf::IntRect labelArea(sf::Vector2f position)
+sf::IntRect labelArea(sf::Vector2f place)
 {
-    const int left = std::max(static_cast<int>(position.x) - 5, 0);
-    const int top = static_cast<int>(position.y) - 5;
-    return {{left, top}, {std::min(40, static_cast<int>(windowWidth) - left), 45}};
+    const int left = std::max(static_cast<int>(place.x) - 5, 0);
+    const int top = std::max(static_cast<int>(place.y) - 5, 0);
+    return {{left, top},
+            {std::min(64, static_cast<int>(windowWidth) - left),
+             std::min(45, static_cast<int>(windowHeight) - top)}};
 }
 
-LabelReader::LabelReader(sf::Color color, sf::Vector2f position) :
+LabelReader::LabelReader(sf::Color color, sf::Vector2f place) :
 labelColor(color),
-labelPosition(position)
+labelPlace(place),
+area(labelArea(place))
 {
 }
 
 std::optional<int> LabelReader::read(const sf::Image& image)
 {
-    const sf::Image shown = region(image);
+    const sf::Image shown = sfmlCompat::cropped(image, area);
     for (int number = 0; number <= highestCount; ++number)
     {
         const sf::Image& expected = rendering(number);
@@ -46,15 +49,6 @@ std::optional<int> LabelReader::read(const sf::Image& image)
     return std::nullopt;
 }
 
-// The label's neighbourhood: room for a few digits, up to the window's right edge.
-sf::Image LabelReader::region(const sf::Image& image) const
-{
-    const int left = std::max(static_cast<int>(labelPosition.x) - 4, 0);
-    const int width = std::min(64, static_cast<int>(windowWidth) - left);
-    return sfmlCompat::cropped(image,
-                               sf::IntRect({left, static_cast<int>(labelPosition.y)}, {width, 40}));
-}
-
 const sf::Image& LabelReader::rendering(int number)
 {
     auto found = renderings.find(number);
@@ -71,7 +65,7 @@ const sf::Image& LabelReader::rendering(int number)
     text.setCharacterSize(24);
     text.setFillColor(labelColor);
     text.setStyle(sf::Text::Bold);
-    text.setPosition(labelPosition);
+    text.setPosition(labelPlace);
 
     sf::RenderTexture canvas;
     if (!sfmlCompat::resize(canvas, {windowWidth, windowHeight}))
@@ -79,5 +73,5 @@ const sf::Image& LabelReader::rendering(int number)
     canvas.clear(sf::Color::Black);
     canvas.draw(text);
     canvas.display();
-    return renderings[number] = region(canvas.getTexture().copyToImage());
+    return renderings[number] = sfmlCompat::cropped(canvas.getTexture().copyToImage(), area);
 }

@@ -1,8 +1,5 @@
-#ifndef VARNHOLT_TESTS_LABEL_READER_H
-#define VARNHOLT_TESTS_LABEL_READER_H
-
-#include "enemy.h"
-#include "player.h"
+#ifndef VARNHOLT_HARNESS_LABEL_READER_H
+#define VARNHOLT_HARNESS_LABEL_READER_H
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
@@ -12,31 +9,37 @@
 #include <map>
 #include <optional>
 
-// The area of the window that a label's digits fall in, from its position: a few pixels around
-// the first two digits, cut at the window's right edge.
-sf::IntRect labelArea(sf::Vector2f position);
-inline const sf::IntRect playerLabelArea = labelArea(playerLabelPosition);
-inline const sf::IntRect enemyLabelArea = labelArea(enemyLabelPosition);
+// Where the game must draw its score labels, the top-left corner of each one's text: the tests'
+// own statement, never read from the game.
+inline const sf::Vector2f playerLabelPlace(0.f, 250.f);
+inline const sf::Vector2f enemyLabelPlace(770.f, 250.f);
+
+// The area of the window that a label drawn at this place is read in: a few pixels around its
+// first two digits, cut at the window's edges.
+sf::IntRect labelArea(sf::Vector2f place);
+inline const sf::IntRect playerLabelArea = labelArea(playerLabelPlace);
+inline const sf::IntRect enemyLabelArea = labelArea(enemyLabelPlace);
 
 // Reads a score label by drawing the numbers 0 to highestCount as the game draws its labels, with
-// the font in the current directory, and comparing them with the picture. Returns the number
-// shown, or nothing when no number matches (a blank label, say).
+// the font in the current directory, at the label's place, and comparing the label's area with
+// the picture. Returns the number shown, or nothing when no number matches (a blank label, or one
+// drawn elsewhere).
 class LabelReader
 {
 public:
     // More hits than any test scores.
     static constexpr int highestCount = 60;
 
-    LabelReader(sf::Color color, sf::Vector2f position);
+    LabelReader(sf::Color color, sf::Vector2f place);
 
     std::optional<int> read(const sf::Image& image);
 
 private:
-    [[nodiscard]] sf::Image region(const sf::Image& image) const;
     const sf::Image& rendering(int number);
 
     sf::Color labelColor;
-    sf::Vector2f labelPosition;
+    sf::Vector2f labelPlace;
+    sf::IntRect area;
     std::map<int, sf::Image> renderings;
 };
 

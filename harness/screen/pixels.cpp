@@ -1,6 +1,6 @@
 #include "pixels.h"
 
-#include "sfml_test_compat.h"
+#include "sfml_harness_compat.h"
 
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
 {

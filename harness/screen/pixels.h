@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_PIXELS_H
-#define VARNHOLT_TESTS_PIXELS_H
+#ifndef VARNHOLT_HARNESS_PIXELS_H
+#define VARNHOLT_HARNESS_PIXELS_H
 
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>

@@ -1,10 +1,10 @@
 #include "scene.h"
 
 #include "arena.h"
-#include "sfml_test_compat.h"
+#include "sfml_harness_compat.h"
 #include "wait_for.h"
 #include "window_settings.h"
-#include "xserver.h"
+#include "windows.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -94,7 +94,7 @@ std::vector<int> bulletsInColumn(const Scene& scene, int x)
 
 Scene lookAt(unsigned long window)
 {
-    return readScene(xserver::grabWindow(window));
+    return readScene(screen::grabWindow(window));
 }
 
 bool waitToSee(unsigned long window, Scene& seen, const std::function<bool(const Scene&)>& wanted,

@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_SCENE_H
-#define VARNHOLT_TESTS_SCENE_H
+#ifndef VARNHOLT_HARNESS_SCENE_H
+#define VARNHOLT_HARNESS_SCENE_H
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/System/Vector2.hpp>

@@ -1,5 +1,5 @@
-#ifndef VARNHOLT_TESTS_SFML_TEST_COMPAT_H
-#define VARNHOLT_TESTS_SFML_TEST_COMPAT_H
+#ifndef VARNHOLT_HARNESS_SFML_HARNESS_COMPAT_H
+#define VARNHOLT_HARNESS_SFML_HARNESS_COMPAT_H
 
 // What the tests and benchmarks need besides the game's own sfml_compat.h: pictures and the
 // events a test puts in the game's record, written once for SFML 2 and SFML 3.

@@ -21,10 +21,9 @@ TEST_P(MalformedSocketTest, StopsTheGameWithAClearMessage)
 {
     ScratchDirectory scratch;
     GameLaunch launch;
-    launch.environment = {{"LD_PRELOAD", DrivenGame::library()},
-                          {"VARNHOLT_DRIVEN_CLOCK", GetParam()},
-                          {"ASAN_OPTIONS", "verify_asan_link_order=0"}};
-    GameProcess game(scratch.path(), builtGame(), launch);
+    launch.preload = {DrivenGame::library()};
+    launch.environment = {{"VARNHOLT_DRIVEN_CLOCK", GetParam()}};
+    GameProcess game(scratch.path(), gameUnderTest(), launch);
 
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status));

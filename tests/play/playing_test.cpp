@@ -7,10 +7,10 @@
 #include "play_fixture.h"
 
 #include "held_key.h"
+#include "input.h"
 #include "named_case.h"
 #include "pixels.h"
-#include "sfml_test_compat.h"
-#include "xserver.h"
+#include "sfml_harness_compat.h"
 
 #include <X11/keysym.h>
 
@@ -163,8 +163,8 @@ TEST_F(SpaceKeyTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopRea
 
 TEST_F(SpaceKeyTest, APressAndReleaseBetweenTwoFramesFiresNothing)
 {
-    xserver::pressKey(XK_space);
-    xserver::releaseKey(XK_space);
+    input::pressKey(XK_space);
+    input::releaseKey(XK_space);
     runFrames(5);
     EXPECT_TRUE(look().bullets.empty());
     quitWithEscape();
@@ -289,11 +289,11 @@ TEST_F(QuitTest, EscapeEndsTheGameInTheNextFrameWithStatusZero)
 TEST_F(QuitTest, ACloseRequestAmongOtherEventsEndsTheGameInThatFrameWithStatusZero)
 {
     runFrames(10);
-    xserver::movePointerInto(window, 100, 100);
-    xserver::pressKey(XK_a);
-    xserver::sendCloseRequest(window);
-    xserver::releaseKey(XK_a);
-    xserver::movePointerInto(window, 200, 200);
+    input::movePointerInto(window, 100, 100);
+    input::pressKey(XK_a);
+    input::sendCloseRequest(window);
+    input::releaseKey(XK_a);
+    input::movePointerInto(window, 200, 200);
 
     EXPECT_FALSE(game->advanceFrames()) << "still running after a close request";
     int status = -1;

@@ -3,6 +3,7 @@
 // never how fast: the play tests on the driven clock pin the speeds.
 #include "game_process.h"
 #include "held_key.h"
+#include "input.h"
 #include "label_reader.h"
 #include "named_case.h"
 #include "pixels.h"
@@ -11,7 +12,8 @@
 #include "scratch_directory.h"
 #include "virtual_display.h"
 #include "wait_for.h"
-#include "xserver.h"
+#include "windows.h"
+#include "x_server.h"
 
 #include <SFML/Config.hpp>
 
@@ -191,7 +193,7 @@ protected:
 
 TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
 {
-    xserver::focusWindow(window);
+    input::focusWindow(window);
 
     Scene scene;
     ASSERT_TRUE(
@@ -316,7 +318,7 @@ TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
             launch.environment = {{"DISPLAY", startXvfb({"-extension", "GLX"})}};
             break;
     }
-    GameProcess game(scratch.path(), builtGame(), launch);
+    GameProcess game(scratch.path(), gameUnderTest(), launch);
 
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status)) << game.report();
@@ -326,7 +328,7 @@ TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
 
 TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 {
-    xserver::sendCloseRequest(window);
+    input::sendCloseRequest(window);
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status))
         << "still running after a close request: " << game.report();
@@ -336,18 +338,18 @@ TEST_F(ProgramTest, CloseRequestEndsTheGameWithStatusZero)
 // The window is found by its title.
 TEST_F(ProgramTest, OpensAn800By600WindowTitledVarnholt)
 {
-    const xserver::WindowState state = xserver::windowState(window);
+    const screen::WindowState state = screen::windowState(window);
     EXPECT_EQ(state.width, 800);
     EXPECT_EQ(state.height, 600);
 }
 
 TEST_F(ProgramTest, HidesTheCursorOverItsWindow)
 {
-    if (xserver::onXwayland())
+    if (display::onXwayland())
         GTEST_SKIP() << "Xwayland does not let a client move the pointer over the window to look "
                         "at the cursor there";
     // The cursor is hidden just after the window appears.
-    EXPECT_TRUE(waitFor([&] { return xserver::cursorHiddenOver(window); }))
+    EXPECT_TRUE(waitFor([&] { return screen::cursorHiddenOver(window); }))
         << "the cursor shows over the window: " << game.report();
 }
 } // namespace

@@ -1,7 +1,7 @@
 #include "bullet.h"
 
 #include "bullet_at.h"
-#include "window_test.h"
+#include "window_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 namespace
 {
-class VolleyTest : public WindowTest
+class VolleyTest : public WindowFixture
 {
 };
 
@@ -66,7 +66,7 @@ struct CullCase : NamedCase
     bool kept;
 };
 
-class VolleyCullTest : public WindowTest, public ::testing::WithParamInterface<CullCase>
+class VolleyCullTest : public WindowFixture, public ::testing::WithParamInterface<CullCase>
 {
 };
 

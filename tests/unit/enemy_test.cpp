@@ -1,6 +1,7 @@
 #include "enemy.h"
 
-#include "window_test.h"
+#include "label_reader.h"
+#include "window_fixture.h"
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
@@ -11,7 +12,7 @@
 
 namespace
 {
-class EnemyTest : public WindowTest
+class EnemyTest : public WindowFixture
 {
 protected:
     Enemy enemy{window};
@@ -30,10 +31,9 @@ TEST_F(EnemyTest, StartsAsABlueSquareOnTheTopEdgeAndDrawsItsLabelInBlueOnTheRigh
     EXPECT_EQ(countPixels(frame, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue), 50 * 50);
     EXPECT_EQ(countPixels(frame, sf::IntRect({0, 0}, {800, 200}), sf::Color::Blue), 50 * 50)
         << "the square alone, above the label";
-    EXPECT_GT(countPixels(frame, sf::IntRect({770, 250}, {30, 40}), sf::Color::Blue), 20)
-        << "label";
+    EXPECT_GT(countPixels(frame, enemyLabelArea, sf::Color::Blue), 20) << "label";
     EXPECT_EQ(enemy.label.text().getString(), "0");
-    EXPECT_EQ(enemy.label.text().getPosition(), sf::Vector2f(770.f, 250.f));
+    EXPECT_EQ(enemy.label.text().getPosition(), enemyLabelPlace);
 }
 
 struct PatrolStep

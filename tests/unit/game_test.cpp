@@ -2,8 +2,9 @@
 
 #include "bullet_at.h"
 #include "held_key.h"
-#include "window_test.h"
-#include "xserver.h"
+#include "input.h"
+#include "window_fixture.h"
+#include "windows.h"
 
 #include <X11/keysym.h>
 
@@ -15,7 +16,7 @@
 
 namespace
 {
-class GameTest : public WindowTest
+class GameTest : public WindowFixture
 {
 protected:
     Game game{window};
@@ -127,7 +128,7 @@ TEST_F(GameTest, EveryLandingBulletIsRemovedAndCountedInOneCall)
 // emulation, say). A game's first frame lasts from its start, so the game is made just before
 // them, after the drain of the window's events; and on a window that has drawn already, since
 // llvmpipe's first drawing compiles its shaders, which takes seconds under emulation.
-class FrameRecordTest : public WindowTest
+class FrameRecordTest : public WindowFixture
 {
 protected:
     FrameRecordTest() { Game(window).runFrame(); }
@@ -174,7 +175,7 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
 
     game.runFrame();
 
-    const sf::Image shown = xserver::grabWindow(sfmlCompat::nativeHandle(window));
+    const sf::Image shown = screen::grabWindow(sfmlCompat::nativeHandle(window));
     EXPECT_EQ(sfmlCompat::pixel(shown, 301, 545), sf::Color::Red);
     EXPECT_EQ(sfmlCompat::pixel(shown, 301, 551), sf::Color::Green)
         << "the player's square is on top";
@@ -211,9 +212,9 @@ TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
     game.enemy.volley.push_back(
         bulletAt(game.player.square.getPosition() + sf::Vector2f(25.f, 25.f), 0.f));
 
-    xserver::sendCloseRequest(sfmlCompat::nativeHandle(window));
-    xserver::movePointerInto(sfmlCompat::nativeHandle(window), 123,
-                             321); // an event behind the close request
+    input::sendCloseRequest(sfmlCompat::nativeHandle(window));
+    input::movePointerInto(sfmlCompat::nativeHandle(window), 123,
+                           321); // an event behind the close request
 
     // Returns once the window is closed, so what follows is what the closing frame did.
     game.run();
@@ -236,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, EscapeTest, ::testing::Bool(),
 TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
 {
     const bool escapeHeld = GetParam();
-    xserver::movePointerInto(sfmlCompat::nativeHandle(window), 200, 200);
+    input::movePointerInto(sfmlCompat::nativeHandle(window), 200, 200);
     const auto escape = holdIf(escapeHeld, XK_Escape);
 
     game.runFrame();

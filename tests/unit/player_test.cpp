@@ -1,7 +1,8 @@
 #include "player.h"
 
 #include "held_key.h"
-#include "window_test.h"
+#include "label_reader.h"
+#include "window_fixture.h"
 
 #include <X11/keysym.h>
 
@@ -12,7 +13,7 @@
 
 namespace
 {
-class PlayerTest : public WindowTest
+class PlayerTest : public WindowFixture
 {
 protected:
     sf::Event lastEvent = sfmlCompat::focusGained();
@@ -37,9 +38,9 @@ TEST_F(PlayerTest, StartsAtTheBottomAndDrawsItsSquareOverItsBulletsAndItsLabelIn
     EXPECT_EQ(countPixels(frame, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green), 50 * 50);
     EXPECT_EQ(countPixels(frame, sf::IntRect({0, 300}, {800, 300}), sf::Color::Green), 50 * 50)
         << "the square alone, below the label";
-    EXPECT_GT(countPixels(frame, sf::IntRect({0, 250}, {30, 40}), sf::Color::Green), 20) << "label";
+    EXPECT_GT(countPixels(frame, playerLabelArea, sf::Color::Green), 20) << "label";
     EXPECT_EQ(player.label.text().getString(), "0");
-    EXPECT_EQ(player.label.text().getPosition(), sf::Vector2f(0.f, 250.f));
+    EXPECT_EQ(player.label.text().getPosition(), playerLabelPlace);
 }
 
 TEST_F(PlayerTest, LabelShowsTheCountAtUpdateEvenAtItsWidest)
