@@ -1,17 +1,24 @@
 # Where nobody ships FreeType for the target (Debian has none for MinGW), it is built from source
 # for the bundled SFML, static and with none of its optional dependencies. Its source is never
-# fetched: FETCHCONTENT_SOURCE_DIR_FREETYPE names one (scripts/package-windows uses Debian 12's,
-# with Debian's security fixes).
+# fetched from the network: it is the pinned archive (ThirdParty.cmake) in VARNHOLT_THIRD_PARTY,
+# or FETCHCONTENT_SOURCE_DIR_FREETYPE names an unpacked copy.
 if(NOT VARNHOLT_BUNDLED_FREETYPE)
     return()
 endif()
-if(NOT FETCHCONTENT_SOURCE_DIR_FREETYPE)
-    message(FATAL_ERROR "VARNHOLT_BUNDLED_FREETYPE needs FreeType's source: set "
-                        "FETCHCONTENT_SOURCE_DIR_FREETYPE")
-endif()
 
 include(FetchContent)
-FetchContent_Declare(freetype SOURCE_DIR ${FETCHCONTENT_SOURCE_DIR_FREETYPE} SYSTEM)
+if(VARNHOLT_THIRD_PARTY)
+    FetchContent_Declare(freetype SYSTEM
+        URL ${VARNHOLT_THIRD_PARTY}/${VARNHOLT_FREETYPE_ARCHIVE}
+        URL_HASH SHA256=${VARNHOLT_FREETYPE_SHA256}
+        DOWNLOAD_EXTRACT_TIMESTAMP ON)
+elseif(FETCHCONTENT_SOURCE_DIR_FREETYPE)
+    FetchContent_Declare(freetype SYSTEM SOURCE_DIR ${FETCHCONTENT_SOURCE_DIR_FREETYPE})
+else()
+    message(FATAL_ERROR "VARNHOLT_BUNDLED_FREETYPE needs FreeType's source: set "
+                        "VARNHOLT_THIRD_PARTY to the folder with ${VARNHOLT_FREETYPE_ARCHIVE}, or "
+                        "FETCHCONTENT_SOURCE_DIR_FREETYPE to an unpacked copy")
+endif()
 set(CMAKE_POLICY_DEFAULT_CMP0077 NEW) # FreeType's options take the values set here
 set(FT_DISABLE_ZLIB ON)
 set(FT_DISABLE_BZIP2 ON)

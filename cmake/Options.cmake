@@ -20,6 +20,8 @@ option(VARNHOLT_SANITIZE "Build everything with AddressSanitizer and UndefinedBe
 option(VARNHOLT_HARDENING "Build with Debian's hardening flags (Linux)" ON)
 option(VARNHOLT_BUNDLED_SFML "Build SFML 2.6.2 from source and link it in statically" OFF)
 option(VARNHOLT_BUNDLED_FREETYPE "Build FreeType from source for the bundled SFML" OFF)
+set(VARNHOLT_THIRD_PARTY "" CACHE PATH
+    "Folder with the third-party archives the bundled builds unpack offline (cmake/ThirdParty.cmake)")
 set(VARNHOLT_FONT "" CACHE FILEPATH
     "TrueType font to place beside the game as arial.ttf (default: Liberation Sans, else DejaVu Sans)")
 # How many times longer than usual each test may wait for the game before it gives up (never what

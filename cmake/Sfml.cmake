@@ -1,7 +1,8 @@
 # SFML, which varnholt_sfml stands for: SFML 2 from 2.5 on, or SFML 3, whichever VARNHOLT_SFML
-# asks for and the system has; else SFML 2.6.2 built from source and linked in statically. Offline,
-# FETCHCONTENT_SOURCE_DIR_SFML names an unpacked copy of its source. The game's code builds with
-# either generation (src/sfml_compat.h).
+# asks for and the system has; else SFML 2.6.2 (pinned in ThirdParty.cmake) built from source and
+# linked in statically: fetched from SFML's repository, or offline unpacked from its archive in
+# VARNHOLT_THIRD_PARTY (or FETCHCONTENT_SOURCE_DIR_SFML names an unpacked copy). The game's code
+# builds with either generation (src/sfml_compat.h).
 set(VARNHOLT_SFML AUTO CACHE STRING
     "The SFML to build with: AUTO (the system's SFML 2, else its SFML 3, else SFML 2.6.2 from source), 2 (the system's SFML 2, else 2.6.2 from source) or 3 (the system's SFML 3)")
 set_property(CACHE VARNHOLT_SFML PROPERTY STRINGS AUTO 2 3)
@@ -36,16 +37,22 @@ if(NOT VARNHOLT_BUNDLED_SFML)
                             "development files (libsfml-dev on Debian unstable) or name its CMake "
                             "folder with SFML_DIR")
     endif()
-    message(STATUS "No SFML 2 or 3 found here: building SFML 2.6.2 from source")
+    message(STATUS "No SFML 2 or 3 found here: building SFML ${VARNHOLT_SFML_VERSION} from source")
 endif()
 
 include(FetchContent)
-# Its headers are system headers to the game: our warnings are for our code.
-FetchContent_Declare(SFML
-    GIT_REPOSITORY https://github.com/SFML/SFML.git
-    GIT_TAG 5383d2b3948f805af55c9f8a4587ac72ec5981d1 # the 2.6.2 release
-    SYSTEM
-)
+# Its headers are system headers to the game: our warnings are for our code. (SYSTEM comes
+# first: CMake 3.25 passes a trailing one on to the download as part of the argument before it.)
+if(VARNHOLT_THIRD_PARTY)
+    FetchContent_Declare(SFML SYSTEM
+        URL ${VARNHOLT_THIRD_PARTY}/${VARNHOLT_SFML_ARCHIVE}
+        URL_HASH SHA256=${VARNHOLT_SFML_SHA256}
+        DOWNLOAD_EXTRACT_TIMESTAMP ON)
+else()
+    FetchContent_Declare(SFML SYSTEM
+        GIT_REPOSITORY https://github.com/SFML/SFML.git
+        GIT_TAG ${VARNHOLT_SFML_COMMIT})
+endif()
 set(BUILD_SHARED_LIBS OFF)
 set(SFML_BUILD_AUDIO OFF)
 set(SFML_BUILD_NETWORK OFF)

@@ -21,15 +21,16 @@ exportSourceDateEpoch() {
     export SOURCE_DATE_EPOCH
 }
 
-# Starts a private virtual X server in the background, with these options added to its own:
-# depth 24 and a 1280x1024 screen, which OpenGL and the game's window need, on a display number
-# it picks itself. Sets xvfbDisplay (":N") and xvfbPid; fails, with what the server said, when it
-# has not started within 30 s. stopXvfb ends it.
+# Starts a private virtual X server in the background, with the options every private Xvfb of
+# the project takes (harness/display/xvfb-options) and these added, on a display number it picks
+# itself. Sets xvfbDisplay (":N") and xvfbPid; fails, with what the server said, when it has not
+# started within 30 s. stopXvfb ends it.
 startXvfb() {
-    local ready log number
+    local ready log number options
+    mapfile -t options < <(grep -v '^#' harness/display/xvfb-options)
     log=$(mktemp)
     exec {ready}<> <(:)
-    Xvfb -displayfd "$ready" -screen 0 1280x1024x24 -nolisten tcp "$@" >"$log" 2>&1 &
+    Xvfb -displayfd "$ready" "${options[@]}" "$@" >"$log" 2>&1 &
     xvfbPid=$!
     if ! read -r -t 30 -u "$ready" number; then
         echo "Xvfb did not start:" >&2
@@ -47,20 +48,51 @@ stopXvfb() {
     wait "$xvfbPid" 2>/dev/null || true
 }
 
-# The sources of SFML 2.6.2 and FreeType that the offline builds use, unpacked once under
-# build/third_party from the archives in VARNHOLT_THIRD_PARTY (../shared/third_party unless set),
-# each checked first against the SHA-256 recorded for it in data/third-party.sha256. Sets
-# sfmlSource and freetypeSource to the unpacked folders, as absolute paths.
-unpackThirdParty() {
-    local archives=${VARNHOLT_THIRD_PARTY:-../shared/third_party}
-    local sums=$PWD/data/third-party.sha256
-    local folder=$PWD/build/third_party
-    sfmlSource=$folder/SFML-2.6.2
-    freetypeSource=$folder/freetype-2.12.1+dfsg
-    (cd "$archives" && sha256sum --quiet --strict --check "$sums") ||
-        { echo "The archives in $archives are not the ones recorded in $sums" >&2; return 1; }
-    mkdir -p "$folder"
-    [[ -d $sfmlSource ]] || tar -xzf "$archives/SFML-2.6.2.tar.gz" -C "$folder"
-    [[ -d $freetypeSource ]] ||
-        tar -xJf "$archives/freetype-2.12.1+dfsg-5+deb12u4.tar.xz" -C "$folder"
+# Starts a private headless Weston in the background, as a Wayland desktop, in a runtime folder of
+# its own, with a socket of its own and its own X display, which it starts Xwayland on at the
+# first connection. Sets westonDisplay (":N"), westonPid and westonRuntime; fails, with Weston's
+# log, when it has not named its X display within 10 s. stopWeston ends it.
+startWeston() {
+    westonRuntime=$(mktemp -d)
+    chmod 700 "$westonRuntime"
+    XDG_RUNTIME_DIR=$westonRuntime weston --backend=headless-backend.so --xwayland \
+        --socket=wayland-varnholt --width=1280 --height=1024 --idle-time=0 \
+        --log="$westonRuntime/weston.log" >/dev/null 2>&1 &
+    westonPid=$!
+    westonDisplay=""
+    for _ in $(seq 100); do
+        westonDisplay=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' \
+                        "$westonRuntime/weston.log" 2>/dev/null) && [[ -n $westonDisplay ]] && return 0
+        kill -0 "$westonPid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "Weston did not start Xwayland:" >&2
+    cat "$westonRuntime/weston.log" >&2
+    return 1
+}
+
+stopWeston() {
+    kill "$westonPid" 2>/dev/null || true
+    wait "$westonPid" 2>/dev/null || true
+    rm -rf "$westonRuntime"
+}
+
+# The folder of the third-party archives that the offline builds unpack (cmake/ThirdParty.cmake
+# pins them): VARNHOLT_THIRD_PARTY, or ../shared/third_party beside the project; exported, as an
+# absolute path, for the presets that read it.
+useThirdParty() {
+    VARNHOLT_THIRD_PARTY=$(realpath "${VARNHOLT_THIRD_PARTY:-../shared/third_party}") ||
+        { echo "No folder of third-party archives: set VARNHOLT_THIRD_PARTY" >&2; return 1; }
+    export VARNHOLT_THIRD_PARTY
+}
+
+# Sums up a test run label by label, from CTest's own JUnit report of it, which each test preset
+# writes into its build folder, and CTest's listing of that folder's tests with their labels:
+# "NAME LABEL: N passed, N failed, N skipped".
+summarizeTests() {
+    local report=$1 name=$2 listing
+    listing=$(mktemp)
+    ctest --test-dir "$(dirname "$report")" --show-only=json-v1 >"$listing"
+    cmake -D JUNIT="$report" -D LISTING="$listing" -D NAME="$name" -P cmake/TestSummary.cmake
+    rm -f "$listing"
 }
