@@ -32,8 +32,8 @@ std::vector<std::string> environmentFor(const GameLaunch& launch)
     std::vector<std::pair<std::string, std::string>> added = sanitizers::options();
     added.insert(added.end(), launch.environment.begin(), launch.environment.end());
     std::vector<std::string> preload = launch.preload;
-    for (const std::string& library : sanitizers::preload())
-        preload.push_back(library);
+    const std::vector<std::string> sanitizerPreload = sanitizers::preload();
+    preload.insert(preload.end(), sanitizerPreload.begin(), sanitizerPreload.end());
     if (const char* preloaded = std::getenv("LD_PRELOAD"); preloaded != nullptr && *preloaded != 0)
         preload.emplace_back(preloaded);
     if (!preload.empty())
@@ -62,7 +62,12 @@ std::vector<std::string> environmentFor(const GameLaunch& launch)
             entries.push_back(text);
     }
     for (const auto& [name, value] : added)
-        entries.push_back(name + '=' + value);
+    {
+        std::string entry = name;
+        entry += '=';
+        entry += value;
+        entries.push_back(std::move(entry));
+    }
     return entries;
 }
 
