@@ -1,7 +1,6 @@
 # The game reads "arial.ttf" from its working directory; the build folder gets one: the font named
 # with VARNHOLT_FONT, or else the system's Liberation Sans or DejaVu Sans (Arial on macOS and
-# Windows). VARNHOLT_FONT_SOURCE is the file used; VARNHOLT_FONT_PACKAGE the Debian package that
-# owns it, when it is the system's, which the installed game links to and the package depends on.
+# Windows). VARNHOLT_FONT_SOURCE is the file used, which an install of the system's font links to.
 if(VARNHOLT_FONT)
     set(VARNHOLT_FONT_SOURCE ${VARNHOLT_FONT})
 else()
@@ -23,18 +22,4 @@ else()
     message(WARNING "No font found for arial.ttf: the score labels will stay blank. "
                     "Install Liberation Sans (fonts-liberation2 or fonts-liberation) or set "
                     "VARNHOLT_FONT.")
-endif()
-
-set(VARNHOLT_FONT_PACKAGE "")
-find_program(DPKG_QUERY_EXECUTABLE dpkg-query)
-if(NOT VARNHOLT_FONT AND VARNHOLT_FONT_SOURCE AND DPKG_QUERY_EXECUTABLE)
-    execute_process(COMMAND ${DPKG_QUERY_EXECUTABLE} --search ${VARNHOLT_FONT_SOURCE}
-                    OUTPUT_VARIABLE owner RESULT_VARIABLE status ERROR_QUIET)
-    # "fonts-liberation2: /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"
-    if(status EQUAL 0 AND owner MATCHES "^([a-z0-9][a-z0-9+.-]*)(:[a-z0-9]+)?: ")
-        set(VARNHOLT_FONT_PACKAGE ${CMAKE_MATCH_1})
-    else()
-        message(WARNING "No package owns ${VARNHOLT_FONT_SOURCE}: the Debian package will not "
-                        "depend on its font")
-    endif()
 endif()
