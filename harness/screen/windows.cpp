@@ -1,5 +1,6 @@
 #include "windows.h"
 
+#include "pixel_layout.h"
 #include "sfml_harness_compat.h"
 #include "x_connection.h"
 
@@ -17,6 +18,11 @@ namespace
 struct XFreeDeleter
 {
     void operator()(void* data) const { XFree(data); }
+};
+
+struct ImageDeleter
+{
+    void operator()(XImage* image) const { XDestroyImage(image); }
 };
 
 // The deepest window under `top` with this title: under a window manager, the game's own window
@@ -93,34 +99,18 @@ sf::Image grabWindow(unsigned long window)
     const auto width = static_cast<unsigned int>(attributes.width);
     const auto height = static_cast<unsigned int>(attributes.height);
 
-    XImage* shot =
-        XGetImage(display::connection(), window, 0, 0, width, height, AllPlanes, ZPixmap);
-    if (shot == nullptr)
+    const std::unique_ptr<XImage, ImageDeleter> shot(
+        XGetImage(display::connection(), window, 0, 0, width, height, AllPlanes, ZPixmap));
+    if (!shot)
         throw std::runtime_error("cannot read the window back");
 
-    // A depth-24 screen keeps a pixel in four bytes: blue, green, red and one unused.
-    if (shot->bits_per_pixel != 32 || shot->byte_order != LSBFirst || shot->red_mask != 0xff0000 ||
-        shot->green_mask != 0xff00 || shot->blue_mask != 0xff)
-    {
-        XDestroyImage(shot);
-        throw std::runtime_error("unexpected pixel format (the screen must have depth 24)");
-    }
-    std::vector<std::uint8_t> pixels(std::size_t{width} * height * 4);
-    const auto stride = static_cast<std::size_t>(shot->bytes_per_line);
-    for (std::size_t y = 0; y < height; ++y)
-    {
-        for (std::size_t x = 0; x < width; ++x)
-        {
-            const std::size_t in = y * stride + x * 4;
-            const std::size_t out = (y * width + x) * 4;
-            pixels[out + 0] = static_cast<std::uint8_t>(shot->data[in + 2]);
-            pixels[out + 1] = static_cast<std::uint8_t>(shot->data[in + 1]);
-            pixels[out + 2] = static_cast<std::uint8_t>(shot->data[in + 0]);
-            pixels[out + 3] = 255;
-        }
-    }
-    XDestroyImage(shot);
-
+    // Whatever the server's byte order and the window's visual: a big-endian server (s390x) hands
+    // back its own.
+    const PixelLayout layout{shot->bits_per_pixel, shot->byte_order == MSBFirst, shot->red_mask,
+                             shot->green_mask, shot->blue_mask};
+    const std::vector<std::uint8_t> pixels =
+        rgbaPixels(reinterpret_cast<const std::uint8_t*>(shot->data), layout, width, height,
+                   static_cast<std::size_t>(shot->bytes_per_line));
     return sfmlCompat::imageOf({width, height}, pixels.data());
 }
 } // namespace screen
