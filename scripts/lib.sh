@@ -96,3 +96,15 @@ summarizeTests() {
     cmake -D JUNIT="$report" -D LISTING="$listing" -D NAME="$name" -P cmake/TestSummary.cmake
     rm -f "$listing"
 }
+
+# What cmake/architectures.txt says of the architecture of that Debian name: sets archTriplet,
+# archEmulator, archTimeFactor, archRelease and archFileSays; fails for one it does not list.
+architectureFacts() {
+    local facts
+    facts=$(grep -E "^$1[[:space:]]" cmake/architectures.txt) || {
+        echo "No architecture \"$1\" in cmake/architectures.txt, which lists:" \
+             "$(grep -v '^#' cmake/architectures.txt | cut -d' ' -f1 | tr '\n' ' ')" >&2
+        return 1
+    }
+    read -r _ archTriplet archEmulator archTimeFactor archRelease archFileSays <<<"$facts"
+}
