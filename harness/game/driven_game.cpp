@@ -1,8 +1,8 @@
 #include "driven_game.h"
 
 #include "driven_clock_protocol.h"
+#include "screen.h"
 #include "wait_for.h"
-#include "windows.h"
 #include "x_server.h"
 
 #include <cerrno>

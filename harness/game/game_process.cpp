@@ -4,8 +4,8 @@
 #include "game_under_test.h"
 #include "read_file.h"
 #include "sanitizers.h"
+#include "screen.h"
 #include "wait_for.h"
-#include "windows.h"
 
 #include <algorithm>
 #include <csignal>

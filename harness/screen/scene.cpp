@@ -1,10 +1,10 @@
 #include "scene.h"
 
 #include "arena.h"
+#include "screen.h"
 #include "sfml_harness_compat.h"
 #include "wait_for.h"
 #include "window_settings.h"
-#include "windows.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include "input.h"
 #include "pixels.h"
-#include "windows.h"
+#include "screen.h"
 
 #include <X11/keysym.h>
 

@@ -10,9 +10,9 @@
 #include "read_file.h"
 #include "scene.h"
 #include "scratch_directory.h"
+#include "screen.h"
 #include "virtual_display.h"
 #include "wait_for.h"
-#include "windows.h"
 #include "x_server.h"
 
 #include <SFML/Config.hpp>

@@ -3,8 +3,8 @@
 #include "bullet_at.h"
 #include "held_key.h"
 #include "input.h"
+#include "screen.h"
 #include "window_fixture.h"
-#include "windows.h"
 
 #include <X11/keysym.h>
 

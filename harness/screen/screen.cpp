@@ -1,4 +1,4 @@
-#include "windows.h"
+#include "screen.h"
 
 #include "pixel_layout.h"
 #include "sfml_harness_compat.h"
