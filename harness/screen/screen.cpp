@@ -104,10 +104,16 @@ sf::Image grabWindow(unsigned long window)
     if (!shot)
         throw std::runtime_error("cannot read the window back");
 
-    // Whatever the server's byte order and the window's visual: a big-endian server (s390x) hands
-    // back its own.
-    const PixelLayout layout{shot->bits_per_pixel, shot->byte_order == MSBFirst, shot->red_mask,
-                             shot->green_mask, shot->blue_mask};
+    // The colours as the screen shows them, in the server's byte order: a big-endian server
+    // (s390x) hands back its own. A window of the screen's depth is kept and shown in the screen's
+    // own pixel format, whatever masks its visual declares: an s390x Xvfb declares its OpenGL
+    // visuals' masks byte-swapped (red 0xff00, blue 0xff000000, beyond depth 24), while what is
+    // drawn in them, and shown, is in the screen's 0xff0000/0xff00/0xff.
+    const Visual* format = attributes.depth == DefaultDepthOfScreen(attributes.screen)
+                               ? DefaultVisualOfScreen(attributes.screen)
+                               : attributes.visual;
+    const PixelLayout layout{shot->bits_per_pixel, shot->byte_order == MSBFirst, format->red_mask,
+                             format->green_mask, format->blue_mask};
     const std::vector<std::uint8_t> pixels =
         rgbaPixels(reinterpret_cast<const std::uint8_t*>(shot->data), layout, width, height,
                    static_cast<std::size_t>(shot->bytes_per_line));
