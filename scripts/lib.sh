@@ -98,7 +98,8 @@ summarizeTests() {
 }
 
 # What cmake/architectures.txt says of the architecture of that Debian name: sets archTriplet,
-# archEmulator, archTimeFactor, archRelease and archFileSays; fails for one it does not list.
+# archEmulator, archTimeFactor, archByteOrder, archRelease and archFileSays; fails for one it does
+# not list.
 architectureFacts() {
     local facts
     facts=$(grep -E "^$1[[:space:]]" cmake/architectures.txt) || {
@@ -106,5 +107,5 @@ architectureFacts() {
              "$(grep -v '^#' cmake/architectures.txt | cut -d' ' -f1 | tr '\n' ' ')" >&2
         return 1
     }
-    read -r _ archTriplet archEmulator archTimeFactor archRelease archFileSays <<<"$facts"
+    read -r _ archTriplet archEmulator archTimeFactor archByteOrder archRelease archFileSays <<<"$facts"
 }
