@@ -97,14 +97,18 @@ summarizeTests() {
     rm -f "$listing"
 }
 
+# The architectures that cmake/architectures.txt lists, by name, sorted, on one line.
+architectureNames() {
+    grep -v '^#' cmake/architectures.txt | cut -d' ' -f1 | sort | paste -sd' '
+}
+
 # What cmake/architectures.txt says of the architecture of that Debian name: sets archTriplet,
 # archEmulator, archTimeFactor, archByteOrder, archRelease and archFileSays; fails for one it does
 # not list.
 architectureFacts() {
     local facts
     facts=$(grep -E "^$1[[:space:]]" cmake/architectures.txt) || {
-        echo "No architecture \"$1\" in cmake/architectures.txt, which lists:" \
-             "$(grep -v '^#' cmake/architectures.txt | cut -d' ' -f1 | tr '\n' ' ')" >&2
+        echo "No architecture \"$1\" in cmake/architectures.txt, which lists: $(architectureNames)" >&2
         return 1
     }
     read -r _ archTriplet archEmulator archTimeFactor archByteOrder archRelease archFileSays <<<"$facts"
