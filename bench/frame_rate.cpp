@@ -58,7 +58,7 @@ Run measure(const std::string& executable, const std::string& directory, double 
     setenv("VARNHOLT_SWAP_LOG", log.c_str(), 1);
     setenv("LD_PRELOAD", VARNHOLT_SWAP_COUNTER, 1);
     const Clock::time_point started = Clock::now();
-    GameProcess program(directory, executable);
+    runner::GameProcess program(directory, executable);
     unsetenv("LD_PRELOAD");
 
     const unsigned long window = program.waitForWindow();
@@ -114,15 +114,15 @@ template <typename Field> std::vector<double> column(const std::vector<Run>& run
 // after the first ten seconds and at the end.
 void memoryOverPlay(const std::string& directory, double seconds)
 {
-    GameProcess game(directory);
+    runner::GameProcess game(directory);
     const unsigned long window = game.waitForWindow();
     input::focusWindow(window);
     const Clock::time_point start = Clock::now();
     long settled = -1;
     for (int step = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++step)
     {
-        const HeldKey arrow(step % 20 < 10 ? XK_Right : XK_Left);
-        const HeldKey space(XK_space);
+        const input::HeldKey arrow(step % 20 < 10 ? XK_Right : XK_Left);
+        const input::HeldKey space(XK_space);
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         if (settled < 0 && Clock::now() - start > std::chrono::seconds(10))
             settled = game.residentKiB();
@@ -143,8 +143,8 @@ int main(int argc, char** argv)
     const double seconds = argc > 2 ? std::atof(argv[2]) : 4.0;
     const double playSeconds = argc > 3 ? std::atof(argv[3]) : 60.0;
 
-    startVirtualDisplay();
-    ScratchDirectory directory;
+    display::usePrivateDisplay();
+    os::ScratchDirectory directory;
     {
         std::ifstream font("arial.ttf", std::ios::binary);
         std::ofstream(directory.path() + "/arial.ttf", std::ios::binary) << font.rdbuf();
@@ -155,7 +155,7 @@ int main(int argc, char** argv)
     for (int round = 0; round < rounds; ++round)
     {
         bare.push_back(measure(VARNHOLT_BARE_LOOP, directory.path(), seconds));
-        game.push_back(measure(gameUnderTest(), directory.path(), seconds));
+        game.push_back(measure(runner::gameUnderTest(), directory.path(), seconds));
         std::fprintf(stderr, "round %d: bare %ld frames, %.0f fps; game %ld frames, %.0f fps\n",
                      round + 1, bare.back().frames, bare.back().framesPerSecond, game.back().frames,
                      game.back().framesPerSecond);

@@ -146,7 +146,7 @@ BENCHMARK(keyboardReads);
 
 int main(int argc, char** argv)
 {
-    startVirtualDisplay();
+    display::usePrivateDisplay();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

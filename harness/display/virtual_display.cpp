@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-std::string startVirtualDisplay()
+namespace display
+{
+std::string usePrivateDisplay()
 {
     if (const char* given = std::getenv("VARNHOLT_TEST_DISPLAY"); given != nullptr && *given != 0)
     {
@@ -35,7 +37,7 @@ std::string startXvfb(const std::vector<std::string>& options)
         throw std::runtime_error("cannot make a pipe for Xvfb");
 
     command[2] = std::to_string(ready[1]);
-    const std::vector<char*> arguments = nullTerminated(command);
+    const std::vector<char*> arguments = os::nullTerminated(command);
 
     const pid_t parent = getpid();
     const pid_t server = fork();
@@ -71,3 +73,4 @@ std::string startXvfb(const std::vector<std::string>& options)
 
     return ":" + number;
 }
+} // namespace display

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace display
+{
 // Starts a private Xvfb server for this process and points DISPLAY at it, so that the process and
 // its children never draw on, or type into, the desktop of whoever runs the tests. Returns the
 // display's name.
@@ -14,10 +16,11 @@
 // The server lives exactly as long as the process: SFML keeps an OpenGL context of its own until
 // the very end of the process, and a server that went away before it would make Xlib end the
 // process with an error.
-std::string startVirtualDisplay();
+std::string usePrivateDisplay();
 
 // Starts another private Xvfb server with these options added, for as long as the process lives,
 // and returns its display's name; DISPLAY stays as it is.
 std::string startXvfb(const std::vector<std::string>& options = {});
+} // namespace display
 
 #endif

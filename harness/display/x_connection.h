@@ -11,6 +11,9 @@ namespace display
 // about a window that has gone (a game that ended, a window manager's frame) fails quietly, and
 // its caller sees an empty answer, where Xlib's own handler would end the process.
 Display* connection();
+
+// The window's attributes (its size, depth, visual, whether it is shown); throws when it has gone.
+XWindowAttributes windowAttributes(Window window);
 } // namespace display
 
 #endif

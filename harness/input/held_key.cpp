@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+namespace input
+{
 HeldKey::HeldKey(unsigned long keysym, Repeat repeating) :
 key(keysym),
 repeat(repeating)
@@ -33,3 +35,4 @@ std::optional<HeldKey> holdIf(bool down, unsigned long keysym)
         return std::optional<HeldKey>(std::in_place, keysym);
     return std::nullopt;
 }
+} // namespace input

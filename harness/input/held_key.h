@@ -3,6 +3,8 @@
 
 #include <optional>
 
+namespace input
+{
 // A key held down for as long as the object lives. Held long enough, it repeats, as on a desktop,
 // unless it is held with Repeat::Off: then the press is its one event.
 class HeldKey
@@ -27,5 +29,6 @@ private:
 
 // The key held for as long as the result lives, when `down`; otherwise nothing, the key untouched.
 std::optional<HeldKey> holdIf(bool down, unsigned long keysym);
+} // namespace input
 
 #endif

@@ -85,9 +85,7 @@ void focusWindow(unsigned long window)
     int windowY = 0;
     unsigned int buttons = 0;
     XQueryPointer(server, window, &root, &child, &x, &y, &windowX, &windowY, &buttons);
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(server, window, &attributes) == 0)
-        throw std::runtime_error("no such window");
+    const XWindowAttributes attributes = display::windowAttributes(window);
     if (windowX < 0 || windowY < 0 || windowX >= attributes.width || windowY >= attributes.height)
         throw std::runtime_error("under Xwayland the pointer must be over the window for keys to "
                                  "reach it, and it is not");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace os
+{
 std::vector<char*> nullTerminated(std::vector<std::string>& strings)
 {
     std::vector<char*> pointers(strings.size() + 1, nullptr);
@@ -9,3 +11,4 @@ std::vector<char*> nullTerminated(std::vector<std::string>& strings)
                    [](std::string& text) { return text.data(); });
     return pointers;
 }
+} // namespace os

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+namespace os
+{
 // Pointers into the strings, ended by a null pointer, as execve and execvp take them.
 std::vector<char*> nullTerminated(std::vector<std::string>& strings);
+} // namespace os
 
 #endif

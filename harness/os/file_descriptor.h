@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace os
+{
 // An open file descriptor, closed when its owner goes, on every path.
 class FileDescriptor
 {
@@ -45,5 +47,6 @@ public:
 private:
     int fd = -1;
 };
+} // namespace os
 
 #endif

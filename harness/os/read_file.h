@@ -3,7 +3,10 @@
 
 #include <string>
 
+namespace os
+{
 // The whole content of a file, or nothing when it cannot be read.
 std::string readFile(const std::string& path);
+} // namespace os
 
 #endif

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+namespace os
+{
 ScratchDirectory::ScratchDirectory()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-XXXXXX").string();
@@ -23,3 +25,4 @@ const std::string& ScratchDirectory::path() const
 {
     return directory;
 }
+} // namespace os

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace os
+{
 // A scratch directory under the system's temporary folder, removed with everything in it.
 class ScratchDirectory
 {
@@ -18,5 +20,6 @@ public:
 private:
     std::string directory;
 };
+} // namespace os
 
 #endif

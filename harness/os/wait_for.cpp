@@ -2,6 +2,8 @@
 
 #include <thread>
 
+namespace os
+{
 int timeFactor()
 {
     return VARNHOLT_TEST_TIME_FACTOR;
@@ -18,3 +20,4 @@ bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds t
     }
     return true;
 }
+} // namespace os

@@ -4,6 +4,8 @@
 #include <chrono>
 #include <functional>
 
+namespace os
+{
 // How many times longer than usual every wait lasts: 1, or more where the game runs slower, as
 // under emulation (the build's VARNHOLT_TEST_TIME_FACTOR).
 int timeFactor();
@@ -12,5 +14,6 @@ int timeFactor();
 // timeout being multiplied by timeFactor().
 bool waitFor(const std::function<bool()>& condition,
              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+} // namespace os
 
 #endif

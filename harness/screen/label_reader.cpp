@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace screen
+{
 sf::IntRect labelArea(sf::Vector2f place)
 {
     const int left = std::max(static_cast<int>(place.x) - 5, 0);
@@ -62,9 +64,9 @@ const sf::Image& LabelReader::rendering(int number)
 
     sf::Text text = sfmlCompat::textWith(font);
     text.setString(std::to_string(number));
-    text.setCharacterSize(24);
+    text.setCharacterSize(labelCharacterSize);
     text.setFillColor(labelColor);
-    text.setStyle(sf::Text::Bold);
+    text.setStyle(labelStyle);
     text.setPosition(labelPlace);
 
     sf::RenderTexture canvas;
@@ -75,3 +77,4 @@ const sf::Image& LabelReader::rendering(int number)
     canvas.display();
     return renderings[number] = sfmlCompat::cropped(canvas.getTexture().copyToImage(), area);
 }
+} // namespace screen

@@ -4,15 +4,20 @@
 #include <SFML/Graphics/Color.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <map>
 #include <optional>
 
-// Where the game must draw its score labels, the top-left corner of each one's text: the tests'
-// own statement, never read from the game.
+namespace screen
+{
+// How the game must draw its score labels: the tests' own statement, never read from the game.
+// The top-left corner of each one's text, and the text's size and style.
 inline const sf::Vector2f playerLabelPlace(0.f, 250.f);
 inline const sf::Vector2f enemyLabelPlace(770.f, 250.f);
+inline constexpr unsigned int labelCharacterSize = 24;
+inline constexpr sf::Text::Style labelStyle = sf::Text::Bold;
 
 // The area of the window that a label drawn at this place is read in: a few pixels around its
 // first two digits, cut at the window's edges.
@@ -42,5 +47,6 @@ private:
     sf::IntRect area;
     std::map<int, sf::Image> renderings;
 };
+} // namespace screen
 
 #endif

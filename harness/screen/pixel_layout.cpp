@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace screen
+{
 namespace
 {
 // One colour's bits in a pixel, scaled to eight.
@@ -68,3 +70,4 @@ std::vector<std::uint8_t> rgbaPixels(const std::uint8_t* data, const PixelLayout
     }
     return pixels;
 }
+} // namespace screen

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace screen
+{
 // How an X server lays out the pixels of a picture it hands back (XGetImage): in its own byte
 // order, and with the window's visual's masks for red, green and blue. A little-endian server
 // with a depth-24 visual keeps blue, green, red and an unused byte; a big-endian one (s390x) keeps
@@ -23,5 +25,6 @@ struct PixelLayout
 std::vector<std::uint8_t> rgbaPixels(const std::uint8_t* data, const PixelLayout& layout,
                                      unsigned int width, unsigned int height,
                                      std::size_t bytesPerLine);
+} // namespace screen
 
 #endif

@@ -2,6 +2,8 @@
 
 #include "sfml_harness_compat.h"
 
+namespace screen
+{
 int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
 {
     const sf::Vector2i from = sfmlCompat::topLeft(area);
@@ -14,3 +16,4 @@ int countPixels(const sf::Image& image, sf::IntRect area, sf::Color color)
                 ++count;
     return count;
 }
+} // namespace screen

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+namespace screen
+{
 namespace
 {
 constexpr int side = static_cast<int>(squareSide);
@@ -100,7 +102,7 @@ Scene lookAt(unsigned long window)
 bool waitToSee(unsigned long window, Scene& seen, const std::function<bool(const Scene&)>& wanted,
                std::chrono::milliseconds timeout)
 {
-    return waitFor(
+    return os::waitFor(
         [&]
         {
             seen = lookAt(window);
@@ -127,3 +129,4 @@ std::ostream& operator<<(std::ostream& out, const Scene& scene)
     }
     return out;
 }
+} // namespace screen

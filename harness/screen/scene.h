@@ -10,6 +10,8 @@
 #include <ostream>
 #include <vector>
 
+namespace screen
+{
 // What a player sees in one picture of the game's window, read from its pixels alone.
 struct Scene
 {
@@ -32,5 +34,6 @@ bool waitToSee(unsigned long window, Scene& seen, const std::function<bool(const
 
 // What the picture showed, in a line, for a failure message.
 std::ostream& operator<<(std::ostream& out, const Scene& scene);
+} // namespace screen
 
 #endif

@@ -63,23 +63,12 @@ unsigned long findWindow(const std::string& title)
 
 WindowState windowState(unsigned long window)
 {
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display::connection(), window, &attributes) == 0)
-        throw std::runtime_error("no such window");
-
+    const XWindowAttributes attributes = display::windowAttributes(window);
     return {attributes.width, attributes.height, attributes.map_state == IsViewable};
 }
 
-bool cursorHiddenOver(unsigned long window)
+bool cursorHidden()
 {
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display::connection(), window, &attributes) == 0)
-        throw std::runtime_error("no such window");
-
-    // Put the pointer over the window and ask what the cursor shows there.
-    XWarpPointer(display::connection(), 0, window, 0, 0, 0, 0, attributes.width / 2,
-                 attributes.height / 2);
-    XSync(display::connection(), False);
     std::unique_ptr<XFixesCursorImage, XFreeDeleter> cursor(
         XFixesGetCursorImage(display::connection()));
     if (!cursor)
@@ -93,9 +82,7 @@ bool cursorHiddenOver(unsigned long window)
 
 sf::Image grabWindow(unsigned long window)
 {
-    XWindowAttributes attributes{};
-    if (XGetWindowAttributes(display::connection(), window, &attributes) == 0)
-        throw std::runtime_error("no such window");
+    const XWindowAttributes attributes = display::windowAttributes(window);
     const auto width = static_cast<unsigned int>(attributes.width);
     const auto height = static_cast<unsigned int>(attributes.height);
 

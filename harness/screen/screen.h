@@ -20,8 +20,8 @@ struct WindowState
 };
 WindowState windowState(unsigned long window);
 
-// Whether the pointer, moved over the middle of the window, shows nothing there.
-bool cursorHiddenOver(unsigned long window);
+// Whether the cursor shows nothing where the pointer is now.
+bool cursorHidden();
 
 // What the window shows on the screen, as the X server has it.
 sf::Image grabWindow(unsigned long window);

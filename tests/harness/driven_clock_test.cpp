@@ -19,11 +19,11 @@ INSTANTIATE_TEST_SUITE_P(DrivenClock, MalformedSocketTest,
 
 TEST_P(MalformedSocketTest, StopsTheGameWithAClearMessage)
 {
-    ScratchDirectory scratch;
-    GameLaunch launch;
-    launch.preload = {DrivenGame::library()};
+    os::ScratchDirectory scratch;
+    runner::GameLaunch launch;
+    launch.preload = {runner::DrivenGame::library()};
     launch.environment = {{"VARNHOLT_DRIVEN_CLOCK", GetParam()}};
-    GameProcess game(scratch.path(), gameUnderTest(), launch);
+    runner::GameProcess game(scratch.path(), runner::gameUnderTest(), launch);
 
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status));

@@ -15,7 +15,7 @@ const std::vector<std::uint8_t> drawn{0x12, 0x34, 0x56, 0xff, 0xff, 0x00, 0x00, 
 
 struct LayoutCase : NamedCase
 {
-    PixelLayout layout;
+    screen::PixelLayout layout;
     std::vector<std::uint8_t> bytes; // the two pixels, as the server sends them
     std::vector<std::uint8_t> seen = drawn;
 };
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(PixelLayoutTest, ColoursComeOutAsTheGameDrewThem)
 {
     const LayoutCase& row = GetParam();
-    EXPECT_EQ(rgbaPixels(row.bytes.data(), row.layout, 2, 1, row.bytes.size()), row.seen);
+    EXPECT_EQ(screen::rgbaPixels(row.bytes.data(), row.layout, 2, 1, row.bytes.size()), row.seen);
 }
 
 TEST(PixelLayout, RowsAreReadBytesPerLineApart)
@@ -58,7 +58,7 @@ TEST(PixelLayout, RowsAreReadBytesPerLineApart)
     const std::vector<std::uint8_t> bytes{0x56, 0x34, 0x12, 0x00, 0xee, 0xee, 0xee, 0xee,
                                           0x00, 0x00, 0xff, 0x00, 0xee, 0xee, 0xee, 0xee};
     const std::vector<std::uint8_t> pixels =
-        rgbaPixels(bytes.data(), {32, false, 0xff0000, 0xff00, 0xff}, 1, 2, 8);
+        screen::rgbaPixels(bytes.data(), {32, false, 0xff0000, 0xff00, 0xff}, 1, 2, 8);
     EXPECT_EQ(pixels, drawn);
 }
 } // namespace

@@ -50,14 +50,14 @@ TEST_F(FaultTest, ResizedTheSceneIsStretchedAndPlayGoesOn)
         runFrames();
         const sf::Image shown = screen::grabWindow(window);
         ASSERT_EQ(shown.getSize(), sf::Vector2u(size.width, size.height));
-        EXPECT_EQ(countPixels(shown, square, sf::Color::Green), side * side)
+        EXPECT_EQ(screen::countPixels(shown, square, sf::Color::Green), side * side)
             << size.width << " by " << size.height;
     }
 
     // Back at its own size, the enemy still sweeps and the labels still read zero.
-    const Scene before = look();
+    const screen::Scene before = look();
     runFrames();
-    const Scene after = look();
+    const screen::Scene after = look();
     ASSERT_TRUE(before.enemyX);
     EXPECT_EQ(after.enemyX, *before.enemyX + 5);
     EXPECT_EQ(playerLabel.read(after.image), 0);

@@ -38,11 +38,12 @@ using SceneTest = PlayFixture;
 
 TEST_F(SceneTest, FirstFrameHasBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhere)
 {
-    const Scene scene = look();
+    const screen::Scene scene = look();
     ASSERT_EQ(scene.image.getSize(), sf::Vector2u(800, 600));
-    EXPECT_EQ(countPixels(scene.image, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green),
+    EXPECT_EQ(screen::countPixels(scene.image, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green),
               50 * 50);
-    EXPECT_EQ(countPixels(scene.image, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue), 50 * 50);
+    EXPECT_EQ(screen::countPixels(scene.image, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue),
+              50 * 50);
     EXPECT_TRUE(scene.bullets.empty());
     EXPECT_EQ(playerLabel.read(scene.image), 0);
     EXPECT_EQ(enemyLabel.read(scene.image), 0);
@@ -50,8 +51,8 @@ TEST_F(SceneTest, FirstFrameHasBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhe
     // Nothing else: the squares and the labels' areas blacked out, all is black.
     sf::Image rest = scene.image;
     for (const sf::IntRect area :
-         {sf::IntRect({275, 550}, {50, 50}), sf::IntRect({375, 0}, {50, 50}), playerLabelArea,
-          enemyLabelArea})
+         {sf::IntRect({275, 550}, {50, 50}), sf::IntRect({375, 0}, {50, 50}),
+          screen::playerLabelArea, screen::enemyLabelArea})
     {
         const sf::Vector2i from = sfmlCompat::topLeft(area);
         const sf::Vector2i to = from + sfmlCompat::sizeOf(area);
@@ -60,7 +61,8 @@ TEST_F(SceneTest, FirstFrameHasBothSquaresInPlaceBothLabelsAtZeroAndBlackElsewhe
                 sfmlCompat::setPixel(rest, static_cast<unsigned int>(x),
                                      static_cast<unsigned int>(y), sf::Color::Black);
     }
-    EXPECT_EQ(countPixels(rest, sf::IntRect({0, 0}, {800, 600}), sf::Color::Black), 800 * 600);
+    EXPECT_EQ(screen::countPixels(rest, sf::IntRect({0, 0}, {800, 600}), sf::Color::Black),
+              800 * 600);
 
     quitWithEscape();
 }
@@ -99,7 +101,7 @@ TEST_P(ArrowKeyTest, ArrowsMoveTheSquare1000PixelsASecondUntilItIsPastABound)
     for (const Way way :
          {Way{XK_Right, 1, GetParam().rightRest}, Way{XK_Left, -1, GetParam().leftRest}})
     {
-        HeldKey arrow(way.key);
+        input::HeldKey arrow(way.key);
         // Every frame a step, until the step that took it past the bound; then it stays.
         for (int frame = 0; frame < 1100 / step; ++frame)
         {
@@ -114,8 +116,8 @@ TEST_P(ArrowKeyTest, ArrowsMoveTheSquare1000PixelsASecondUntilItIsPastABound)
     // Resting beyond the left bound with both arrows held, the right arrow's step brings it back
     // inside, and the left arrow, reading where it now is, takes it out again.
     {
-        HeldKey left(XK_Left);
-        HeldKey right(XK_Right);
+        input::HeldKey left(XK_Left);
+        input::HeldKey right(XK_Right);
         runFrames(3, frameTime);
         EXPECT_EQ(look().playerX, GetParam().leftRest);
     }
@@ -132,11 +134,11 @@ TEST_F(SpaceKeyTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopRea
     // it is first drawn: in frame k its top edge is at 550 - 5 (k - 1).
     const auto climbing = [](int frame) { return 550 - 5 * (frame - 1); };
     {
-        HeldKey space(XK_space);
+        input::HeldKey space(XK_space);
         for (int frame = 2; frame <= 60; ++frame)
         {
             runFrames();
-            const std::vector<int> tops = bulletsInColumn(look(), 300);
+            const std::vector<int> tops = screen::bulletsInColumn(look(), 300);
             ASSERT_EQ(tops.size(), 1u) << "one bullet however long Space is held, frame " << frame;
             EXPECT_EQ(tops.front(), climbing(frame)) << "frame " << frame;
         }
@@ -145,18 +147,20 @@ TEST_F(SpaceKeyTest, OnePressFiresOneBulletThatClimbs5PixelsAFrameUntilItsTopRea
     // Released, the next frame sees the release; the next press fires the next bullet.
     runFrames();
     {
-        HeldKey space(XK_space);
+        input::HeldKey space(XK_space);
         runFrames();
-        EXPECT_EQ(bulletsInColumn(look(), 300), (std::vector<int>{climbing(62), climbing(2)}));
+        EXPECT_EQ(screen::bulletsInColumn(look(), 300),
+                  (std::vector<int>{climbing(62), climbing(2)}));
     }
 
     // The first one's top edge is at -10 in frame 113, where its lowest five rows still show,
     // and at -15 in frame 114, where it is gone.
     runFrames(113 - 62);
-    EXPECT_EQ(countPixels(look().image, sf::IntRect({300, 0}, {4, 15}), sf::Color::Red), 4 * 5);
+    EXPECT_EQ(screen::countPixels(look().image, sf::IntRect({300, 0}, {4, 15}), sf::Color::Red),
+              4 * 5);
     runFrames();
-    EXPECT_EQ(countPixels(look().image, sf::IntRect({300, 0}, {4, 15}), sf::Color::Red), 0);
-    EXPECT_EQ(bulletsInColumn(look(), 300), std::vector<int>{climbing(114 - 60)});
+    EXPECT_EQ(screen::countPixels(look().image, sf::IntRect({300, 0}, {4, 15}), sf::Color::Red), 0);
+    EXPECT_EQ(screen::bulletsInColumn(look(), 300), std::vector<int>{climbing(114 - 60)});
 
     quitWithEscape();
 }
@@ -209,7 +213,7 @@ TEST_F(EnemySweepTest, FiresEvery50FramesFromItsTopEdgeAndItsBulletsFall2AndAHal
     for (int frame = 57; frame <= 100; ++frame)
     {
         runFrames();
-        const std::vector<int> tops = bulletsInColumn(look(), 650);
+        const std::vector<int> tops = screen::bulletsInColumn(look(), 650);
         ASSERT_EQ(tops.size(), 1u) << "frame " << frame;
         EXPECT_TRUE(topEdgeShownAt(tops.front(), 2.5 * (frame - 50))) << "frame " << frame;
     }
@@ -217,7 +221,7 @@ TEST_F(EnemySweepTest, FiresEvery50FramesFromItsTopEdgeAndItsBulletsFall2AndAHal
     // Shots in frames 51, 101, 151 and 201, each from where the sweep had taken the enemy: in
     // frame 250 they are 125 pixels, 50 frames, apart.
     runFrames(250 - 100);
-    const Scene scene = look();
+    const screen::Scene scene = look();
     std::vector<sf::Vector2i> bullets = scene.bullets;
     std::sort(bullets.begin(), bullets.end(),
               [](const sf::Vector2i& a, const sf::Vector2i& b) { return a.y < b.y; });
@@ -235,25 +239,26 @@ TEST_F(ScoringTest, EachSidesHitRemovesTheBulletAndShowsOnItsLabelTheNextFrame)
     // 166, when the enemy, on its way back, stands at 300.
     runFrames(66 - 1);
     {
-        HeldKey space(XK_space);
+        input::HeldKey space(XK_space);
         runFrames();
     }
     // Then under the enemy's first shot, which falls at 650: 33 steps to the right take the square
     // to 605.
     {
-        HeldKey right(XK_Right);
+        input::HeldKey right(XK_Right);
         runFrames(33);
     }
     ASSERT_EQ(look().playerX, 605);
 
     runFrames(166 - 100);
-    Scene scene = look();
-    EXPECT_EQ(bulletsInColumn(scene, 300), std::vector<int>{50}) << "drawn in the frame it lands";
+    screen::Scene scene = look();
+    EXPECT_EQ(screen::bulletsInColumn(scene, 300), std::vector<int>{50})
+        << "drawn in the frame it lands";
     EXPECT_EQ(scene.enemyX, 300);
     EXPECT_EQ(playerLabel.read(scene.image), 0);
     runFrames();
     scene = look();
-    EXPECT_TRUE(bulletsInColumn(scene, 300).empty());
+    EXPECT_TRUE(screen::bulletsInColumn(scene, 300).empty());
     EXPECT_EQ(playerLabel.read(scene.image), 1);
 
     // The enemy's first shot reaches the player's top edge in frame 270.
@@ -266,12 +271,12 @@ TEST_F(ScoringTest, EachSidesHitRemovesTheBulletAndShowsOnItsLabelTheNextFrame)
     // The square covers the column the bullet landed in; six steps to the left uncover it, where
     // a bullet still falling would show, 2.5 pixels lower each frame, until it left the window.
     {
-        HeldKey left(XK_Left);
+        input::HeldKey left(XK_Left);
         runFrames(6);
     }
     scene = look();
     ASSERT_EQ(scene.playerX, 545);
-    EXPECT_EQ(countPixels(scene.image, sf::IntRect({650, 530}, {4, 70}), sf::Color::Red), 0)
+    EXPECT_EQ(screen::countPixels(scene.image, sf::IntRect({650, 530}, {4, 70}), sf::Color::Red), 0)
         << "removed";
     quitWithEscape();
 }

@@ -33,7 +33,7 @@ namespace
 namespace fs = std::filesystem;
 
 // What became of the game and what the test last saw of it, for a wait that failed.
-std::string whatHappened(GameProcess& game, const Scene& seen)
+std::string whatHappened(runner::GameProcess& game, const screen::Scene& seen)
 {
     std::ostringstream said;
     said << game.report() << "\nlast picture: " << seen;
@@ -42,12 +42,12 @@ std::string whatHappened(GameProcess& game, const Scene& seen)
 
 // Waits for a frame drawn after the one `scene` shows, with both squares in view: the enemy, never
 // at rest, is elsewhere in it. `scene` is then that frame.
-bool waitForNextFrame(unsigned long window, Scene& scene)
+bool waitForNextFrame(unsigned long window, screen::Scene& scene)
 {
     const std::optional<int> enemyX = scene.enemyX;
-    return waitToSee(window, scene,
-                     [&](const Scene& seen)
-                     { return seen.playerX && seen.enemyX && seen.enemyX != enemyX; });
+    return screen::waitToSee(window, scene,
+                             [&](const screen::Scene& seen)
+                             { return seen.playerX && seen.enemyX && seen.enemyX != enemyX; });
 }
 
 int occurrences(const std::string& text, const std::string& part)
@@ -82,8 +82,8 @@ class FontFileTest : public ::testing::TestWithParam<FontCase>
 {
 protected:
     // The build folder, where the tests run, has the game's usable font.
-    const std::string usableFont = readFile("arial.ttf");
-    ScratchDirectory scratch;
+    const std::string usableFont = os::readFile("arial.ttf");
+    os::ScratchDirectory scratch;
 
     void placeFont(Font font) const
     {
@@ -126,20 +126,23 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     const bool usable = GetParam().font == Font::Usable;
     placeFont(GetParam().font);
 
-    GameProcess game(scratch.path());
+    runner::GameProcess game(scratch.path());
     const unsigned long window = game.waitForWindow();
     ASSERT_NE(window, 0u) << game.report();
 
     // Wait for frames with the player's square in them, then look at the labels' places.
-    Scene seen;
-    ASSERT_TRUE(waitToSee(window, seen,
-                          [](const Scene& scene) {
-                              return countPixels(scene.image, sf::IntRect({275, 550}, {50, 50}),
-                                                 sf::Color::Green) == 2500;
-                          }))
+    screen::Scene seen;
+    ASSERT_TRUE(screen::waitToSee(window, seen,
+                                  [](const screen::Scene& scene)
+                                  {
+                                      return screen::countPixels(scene.image,
+                                                                 sf::IntRect({275, 550}, {50, 50}),
+                                                                 sf::Color::Green) == 2500;
+                                  }))
         << "the player's square never shown: " << whatHappened(game, seen);
-    const int greenLabel = countPixels(seen.image, playerLabelArea, sf::Color::Green);
-    const int blueLabel = countPixels(seen.image, enemyLabelArea, sf::Color::Blue);
+    const int greenLabel =
+        screen::countPixels(seen.image, screen::playerLabelArea, sf::Color::Green);
+    const int blueLabel = screen::countPixels(seen.image, screen::enemyLabelArea, sf::Color::Blue);
     if (usable)
     {
         EXPECT_GT(greenLabel, 20);
@@ -153,7 +156,7 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     EXPECT_TRUE(game.running()) << game.report();
 
     {
-        HeldKey escape(XK_Escape);
+        input::HeldKey escape(XK_Escape);
         int status = -1;
         ASSERT_TRUE(game.waitForExit(status))
             << "still running with Escape held: " << whatHappened(game, seen);
@@ -162,7 +165,7 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
 
     // Each label loads its own font, so a bad file is reported twice, by SFML. A GUI program on
     // Windows has no standard error to report it on.
-    if (!playsWindowsBuild())
+    if (!runner::playsWindowsBuild())
     {
         EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
             << game.standardError();
@@ -186,8 +189,8 @@ protected:
         ASSERT_NE(window, 0u) << game.report();
     }
 
-    ScratchDirectory scratch;
-    GameProcess game{scratch.path()};
+    os::ScratchDirectory scratch;
+    runner::GameProcess game{scratch.path()};
     unsigned long window = 0;
 };
 
@@ -195,26 +198,27 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
 {
     input::focusWindow(window);
 
-    Scene scene;
-    ASSERT_TRUE(
-        waitToSee(window, scene, [](const Scene& seen) { return seen.playerX && seen.enemyX; }))
+    screen::Scene scene;
+    ASSERT_TRUE(screen::waitToSee(
+        window, scene, [](const screen::Scene& seen) { return seen.playerX && seen.enemyX; }))
         << "no frame drawn: " << whatHappened(game, scene);
     const std::optional<int> enemyFirstSeenAt = scene.enemyX;
-    EXPECT_TRUE(waitToSee(window, scene,
-                          [&](const Scene& seen) { return seen.enemyX != enemyFirstSeenAt; }))
+    EXPECT_TRUE(screen::waitToSee(
+        window, scene, [&](const screen::Scene& seen) { return seen.enemyX != enemyFirstSeenAt; }))
         << "the enemy stands still: " << whatHappened(game, scene);
 
     {
-        HeldKey right(XK_Right);
-        EXPECT_TRUE(waitToSee(
-            window, scene, [](const Scene& seen) { return seen.playerX && *seen.playerX > 275; }))
+        input::HeldKey right(XK_Right);
+        EXPECT_TRUE(screen::waitToSee(window, scene,
+                                      [](const screen::Scene& seen)
+                                      { return seen.playerX && *seen.playerX > 275; }))
             << "Right does not move the square: " << whatHappened(game, scene);
     }
     // Released, the square stops. The frame under way at the release may have read Right before
     // it, and a slow frame (under emulation) is seen in many pictures, so the square's place
     // counts from the first frame after the one in view just after the release; the next frame
     // must keep it.
-    scene = lookAt(window);
+    scene = screen::lookAt(window);
     ASSERT_TRUE(waitForNextFrame(window, scene))
         << "no later frame with both squares in view: " << whatHappened(game, scene);
     const int restingX = *scene.playerX;
@@ -227,23 +231,26 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     // frame. The enemy's bullets, which may cross the column, only fall.
     const int column = restingX + 25;
     {
-        HeldKey space(XK_space);
+        input::HeldKey space(XK_space);
         std::vector<int> topsBefore;
-        EXPECT_TRUE(waitToSee(window, scene,
-                              [&](const Scene& seen)
-                              {
-                                  // Some bullet there now is above some bullet there before.
-                                  const std::vector<int> tops = bulletsInColumn(seen, column);
-                                  const bool climbed = !tops.empty() && !topsBefore.empty() &&
-                                                       tops.front() < topsBefore.back();
-                                  topsBefore = tops;
-                                  return climbed;
-                              }))
+        EXPECT_TRUE(screen::waitToSee(window, scene,
+                                      [&](const screen::Scene& seen)
+                                      {
+                                          // Some bullet there now is above some bullet there
+                                          // before.
+                                          const std::vector<int> tops =
+                                              screen::bulletsInColumn(seen, column);
+                                          const bool climbed = !tops.empty() &&
+                                                               !topsBefore.empty() &&
+                                                               tops.front() < topsBefore.back();
+                                          topsBefore = tops;
+                                          return climbed;
+                                      }))
             << "no bullet climbs from the square at x " << column << ": "
             << whatHappened(game, scene);
     }
 
-    HeldKey escape(XK_Escape);
+    input::HeldKey escape(XK_Escape);
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status))
         << "still running with Escape held: " << whatHappened(game, scene);
@@ -296,11 +303,11 @@ std::string unusedDisplay()
 
 TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
 {
-    if (playsWindowsBuild())
+    if (runner::playsWindowsBuild())
         GTEST_SKIP() << "the check of the display is the Linux program's own; under Wine, Wine "
                         "meets the display first, and answers in its own words";
-    ScratchDirectory scratch;
-    GameLaunch launch;
+    os::ScratchDirectory scratch;
+    runner::GameLaunch launch;
     std::string said = GetParam().said != nullptr ? GetParam().said : "";
     switch (GetParam().display)
     {
@@ -315,10 +322,10 @@ TEST_P(BadDisplayTest, WithoutAUsableXDisplayItSaysSoAndEndsWithStatusOne)
             said = "varnholt: cannot open the X display \"" + launch.environment[0].second + "\"\n";
             break;
         case Display::ServerWithoutOpenGL:
-            launch.environment = {{"DISPLAY", startXvfb({"-extension", "GLX"})}};
+            launch.environment = {{"DISPLAY", display::startXvfb({"-extension", "GLX"})}};
             break;
     }
-    GameProcess game(scratch.path(), gameUnderTest(), launch);
+    runner::GameProcess game(scratch.path(), runner::gameUnderTest(), launch);
 
     int status = -1;
     ASSERT_TRUE(game.waitForExit(status)) << game.report();
@@ -349,7 +356,13 @@ TEST_F(ProgramTest, HidesTheCursorOverItsWindow)
         GTEST_SKIP() << "Xwayland does not let a client move the pointer over the window to look "
                         "at the cursor there";
     // The cursor is hidden just after the window appears.
-    EXPECT_TRUE(waitFor([&] { return screen::cursorHiddenOver(window); }))
+    const screen::WindowState shown = screen::windowState(window);
+    EXPECT_TRUE(os::waitFor(
+        [&]
+        {
+            input::movePointerInto(window, shown.width / 2, shown.height / 2);
+            return screen::cursorHidden();
+        }))
         << "the cursor shows over the window: " << game.report();
 }
 } // namespace

@@ -25,8 +25,8 @@ TEST_F(VolleyTest, NewBulletIsARedFourByFifteenRectangleMovedByItsFirstStepBefor
     EXPECT_FLOAT_EQ(volley.front().shape.getPosition().y, 50.f);
 
     const sf::Image frame = drawnFrame();
-    EXPECT_EQ(countPixels(frame, sf::IntRect({0, 50}, {4, 15}), sf::Color::Red), 4 * 15);
-    EXPECT_EQ(countPixels(frame, sf::IntRect({0, 0}, {800, 600}), sf::Color::Red), 4 * 15)
+    EXPECT_EQ(screen::countPixels(frame, sf::IntRect({0, 50}, {4, 15}), sf::Color::Red), 4 * 15);
+    EXPECT_EQ(screen::countPixels(frame, sf::IntRect({0, 0}, {800, 600}), sf::Color::Red), 4 * 15)
         << "drawn anywhere else, such as where it was made";
 }
 
@@ -54,7 +54,7 @@ TEST_F(VolleyTest, EmptyVolleyDrawsNothing)
     Volley volley;
     window.clear(sf::Color::Black);
     advanceAndDrawVolley(volley, window, sf::seconds(0.1f));
-    EXPECT_EQ(countPixels(drawnFrame(), sf::IntRect({0, 0}, {800, 600}), sf::Color::Black),
+    EXPECT_EQ(screen::countPixels(drawnFrame(), sf::IntRect({0, 0}, {800, 600}), sf::Color::Black),
               800 * 600);
 }
 

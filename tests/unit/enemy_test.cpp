@@ -28,12 +28,13 @@ TEST_F(EnemyTest, StartsAsABlueSquareOnTheTopEdgeAndDrawsItsLabelInBlueOnTheRigh
     enemy.advanceAndDraw(sf::Time::Zero);
     const sf::Image frame = drawnFrame();
 
-    EXPECT_EQ(countPixels(frame, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue), 50 * 50);
-    EXPECT_EQ(countPixels(frame, sf::IntRect({0, 0}, {800, 200}), sf::Color::Blue), 50 * 50)
+    EXPECT_EQ(screen::countPixels(frame, sf::IntRect({375, 0}, {50, 50}), sf::Color::Blue),
+              50 * 50);
+    EXPECT_EQ(screen::countPixels(frame, sf::IntRect({0, 0}, {800, 200}), sf::Color::Blue), 50 * 50)
         << "the square alone, above the label";
-    EXPECT_GT(countPixels(frame, enemyLabelArea, sf::Color::Blue), 20) << "label";
+    EXPECT_GT(screen::countPixels(frame, screen::enemyLabelArea, sf::Color::Blue), 20) << "label";
     EXPECT_EQ(enemy.label.text().getString(), "0");
-    EXPECT_EQ(enemy.label.text().getPosition(), enemyLabelPlace);
+    EXPECT_EQ(enemy.label.text().getPosition(), screen::enemyLabelPlace);
 }
 
 struct PatrolStep

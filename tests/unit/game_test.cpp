@@ -140,7 +140,7 @@ protected:
 
 TEST_F(FrameRecordTest, BeforeAnyEventTheRecordDoesNotLetThePlayerFireTwice)
 {
-    HeldKey space(XK_space);
+    input::HeldKey space(XK_space);
     drainEvents(); // Space's own key press is taken here, so the game's record stays as it began
     startGame();
 
@@ -184,14 +184,14 @@ TEST_F(GameTest, EnemyIsDrawnUnderThePlayerAndALandingBulletIsStillSeen)
     EXPECT_EQ(game.player.hitCount, 1);
     EXPECT_TRUE(game.player.volley.empty());
     const auto x = static_cast<int>(enemyAt.x) + 50;
-    EXPECT_EQ(countPixels(shown, sf::IntRect({x, 20}, {4, 15}), sf::Color::Red), 4 * 15)
+    EXPECT_EQ(screen::countPixels(shown, sf::IntRect({x, 20}, {4, 15}), sf::Color::Red), 4 * 15)
         << "drawn in the frame that removed it";
 }
 
 TEST_F(FrameRecordTest, AFrameWithoutEventsKeepsTheRecord)
 {
     // Held, yet bringing no events: a slow test (under emulation) would otherwise see it repeat.
-    HeldKey space(XK_space, HeldKey::Repeat::Off);
+    input::HeldKey space(XK_space, input::HeldKey::Repeat::Off);
     drainEvents();
     startGame();
     game->lastEvent = sfmlCompat::keyReleased(sf::Keyboard::Key::Space);
@@ -205,7 +205,7 @@ TEST_F(FrameRecordTest, AFrameWithoutEventsKeepsTheRecord)
 
 TEST_F(GameTest, CloseRequestEndsPollingAndTheFrameStillRunsToItsEnd)
 {
-    HeldKey space(XK_space);
+    input::HeldKey space(XK_space);
     drainEvents();
     // Closing the window takes a while, so the closing frame is long: a resting bullet in the
     // middle of the resting player lands however long it is.
@@ -238,7 +238,7 @@ TEST_P(EscapeTest, AnyEventTakenWhileEscapeIsHeldCloses)
 {
     const bool escapeHeld = GetParam();
     input::movePointerInto(sfmlCompat::nativeHandle(window), 200, 200);
-    const auto escape = holdIf(escapeHeld, XK_Escape);
+    const auto escape = input::holdIf(escapeHeld, XK_Escape);
 
     game.runFrame();
 

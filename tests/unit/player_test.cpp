@@ -35,12 +35,14 @@ TEST_F(PlayerTest, StartsAtTheBottomAndDrawsItsSquareOverItsBulletsAndItsLabelIn
 
     EXPECT_EQ(sfmlCompat::pixel(frame, 301, 545), sf::Color::Red) << "above the square";
     EXPECT_EQ(sfmlCompat::pixel(frame, 301, 552), sf::Color::Green) << "under the square";
-    EXPECT_EQ(countPixels(frame, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green), 50 * 50);
-    EXPECT_EQ(countPixels(frame, sf::IntRect({0, 300}, {800, 300}), sf::Color::Green), 50 * 50)
+    EXPECT_EQ(screen::countPixels(frame, sf::IntRect({275, 550}, {50, 50}), sf::Color::Green),
+              50 * 50);
+    EXPECT_EQ(screen::countPixels(frame, sf::IntRect({0, 300}, {800, 300}), sf::Color::Green),
+              50 * 50)
         << "the square alone, below the label";
-    EXPECT_GT(countPixels(frame, playerLabelArea, sf::Color::Green), 20) << "label";
+    EXPECT_GT(screen::countPixels(frame, screen::playerLabelArea, sf::Color::Green), 20) << "label";
     EXPECT_EQ(player.label.text().getString(), "0");
-    EXPECT_EQ(player.label.text().getPosition(), playerLabelPlace);
+    EXPECT_EQ(player.label.text().getPosition(), screen::playerLabelPlace);
 }
 
 TEST_F(PlayerTest, LabelShowsTheCountAtUpdateEvenAtItsWidest)
@@ -87,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(PlayerMoveTest, MovesByTheHeldArrowsWithinTheBounds)
 {
     const MoveCase& c = GetParam();
-    const auto right = holdIf(c.right, XK_Right);
-    const auto left = holdIf(c.left, XK_Left);
+    const auto right = input::holdIf(c.right, XK_Right);
+    const auto left = input::holdIf(c.left, XK_Left);
 
     player.square.setPosition({c.startX, 550.f});
     player.update(sf::seconds(0.1f));
@@ -99,8 +101,8 @@ TEST_P(PlayerMoveTest, MovesByTheHeldArrowsWithinTheBounds)
 
 TEST_F(PlayerTest, FiresFromItsTopEdgeAfterMoving)
 {
-    HeldKey right(XK_Right);
-    HeldKey space(XK_space);
+    input::HeldKey right(XK_Right);
+    input::HeldKey space(XK_space);
     player.update(sf::seconds(0.1f));
 
     ASSERT_EQ(player.volley.size(), 1u);
@@ -188,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(PlayerFireTest, FiresOncePerPressAndRearmsOnlyOnAReleaseOfSpaceInTheRecord)
 {
-    std::optional<HeldKey> space;
+    std::optional<input::HeldKey> space;
     for (std::size_t i = 0; i < GetParam().steps.size(); ++i)
     {
         const FrameStep& step = GetParam().steps[i];

@@ -1,6 +1,7 @@
 #include "driven_game.h"
 
 #include "driven_clock_protocol.h"
+#include "game_under_test.h"
 #include "screen.h"
 #include "wait_for.h"
 #include "x_server.h"
@@ -13,6 +14,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+namespace runner
+{
 namespace
 {
 // Long enough for a first frame under the sanitizers on a busy machine (times timeFactor()); a
@@ -33,8 +36,8 @@ DrivenGame::DrivenGame(const std::string& workingDirectory,
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
         throw std::runtime_error("cannot make a socket pair for the driven clock");
-    socket = FileDescriptor(ends[0]);
-    FileDescriptor gameEnd(ends[1]); // the game's own copy is all it needs
+    socket = os::FileDescriptor(ends[0]);
+    os::FileDescriptor gameEnd(ends[1]); // the game's own copy is all it needs
 
     GameLaunch launch;
     launch.preload = {library()};
@@ -46,17 +49,17 @@ DrivenGame::DrivenGame(const std::string& workingDirectory,
 
     if (!awaitReport(1))
         throw std::runtime_error("the game did not present its first frame: " + game->report());
-    gameWindow = screen::findWindow("Varnholt");
+    gameWindow = screen::findWindow(windowTitle);
     if (gameWindow == 0)
         throw std::runtime_error("the game presented a frame but has no window");
 }
 
 bool DrivenGame::advanceFrames(std::uint64_t frames, sf::Time each)
 {
-    const FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
+    const preload::FrameCommand command{frames, std::int64_t{each.asMicroseconds()} * 1000};
     // The key presses and other requests of the test are on the server before the game goes on.
     display::sync();
-    if (!sendAll(socket.get(), &command, sizeof command))
+    if (!preload::sendAll(socket.get(), &command, sizeof command))
         return false;
     return awaitReport(presented + frames);
 }
@@ -66,14 +69,14 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
     pollfd ready{socket.get(), POLLIN, 0};
     int polled = 0;
     do
-        polled = poll(&ready, 1, reportTimeoutMilliseconds * timeFactor());
+        polled = poll(&ready, 1, reportTimeoutMilliseconds * os::timeFactor());
     while (polled < 0 && errno == EINTR);
     if (polled == 0)
         throw std::runtime_error("the game did not present frame " + std::to_string(expected) +
                                  " in time: " + game->report());
 
-    FrameReport report{};
-    if (!receiveAll(socket.get(), &report, sizeof report))
+    preload::FrameReport report{};
+    if (!preload::receiveAll(socket.get(), &report, sizeof report))
         return false;
     if (report.frame != expected)
         throw std::runtime_error("the game presented frame " + std::to_string(report.frame) +
@@ -102,3 +105,4 @@ GameProcess& DrivenGame::process()
 {
     return *game;
 }
+} // namespace runner

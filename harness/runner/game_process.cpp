@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace runner
+{
 namespace
 {
 // The environment the game gets: the test's own, less the names the launch takes out or sets,
@@ -104,8 +106,8 @@ pid_t spawn(const std::string& executable, const std::string& workingDirectory,
     command.push_back(executable);
     const std::string program = programPath(command.front());
     std::vector<std::string> environment = environmentFor(launch);
-    const std::vector<char*> arguments = nullTerminated(command);
-    const std::vector<char*> variables = nullTerminated(environment);
+    const std::vector<char*> arguments = os::nullTerminated(command);
+    const std::vector<char*> variables = os::nullTerminated(environment);
 
     const pid_t child = fork();
     if (child < 0)
@@ -147,10 +149,10 @@ GameProcess::~GameProcess()
 unsigned long GameProcess::waitForWindow()
 {
     unsigned long window = 0;
-    waitFor(
+    os::waitFor(
         [&]
         {
-            window = screen::findWindow("Varnholt");
+            window = screen::findWindow(windowTitle);
             return (window != 0 && screen::windowState(window).viewable) || !running();
         });
     return running() ? window : 0;
@@ -158,7 +160,7 @@ unsigned long GameProcess::waitForWindow()
 
 bool GameProcess::waitForExit(int& status, std::chrono::milliseconds timeout)
 {
-    if (!waitFor([&] { return !running(); }, timeout))
+    if (!os::waitFor([&] { return !running(); }, timeout))
         return false;
     status = exitStatus;
     return true;
@@ -195,7 +197,7 @@ long GameProcess::residentKiB() const
 
 std::string GameProcess::standardError() const
 {
-    return readFile(errorFile);
+    return os::readFile(errorFile);
 }
 
 std::string GameProcess::report()
@@ -211,3 +213,4 @@ std::string GameProcess::report()
     const std::string errors = standardError();
     return state + (errors.empty() ? ", standard error empty" : ", standard error:\n" + errors);
 }
+} // namespace runner

@@ -13,11 +13,11 @@
 // libGL that the hook opens by name, so it never depends on what the program or the linker
 // happened to load.
 //
-// The library that links the hook defines swapHook::framePresented.
-namespace swapHook
+// The library that links the hook defines preload::framePresented.
+namespace preload
 {
 // Called on the presenting thread once the real swap has returned.
 void framePresented(Display* display);
-} // namespace swapHook
+} // namespace preload
 
 #endif

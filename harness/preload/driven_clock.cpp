@@ -136,13 +136,13 @@ public:
         if (--framesLeft == 0)
         {
             const struct mallinfo2 heap = mallinfo2();
-            const FrameReport report{frames, heap.uordblks + heap.hblkhd};
-            FrameCommand command{};
-            if (!sendAll(socket, &report, sizeof report) ||
-                !receiveAll(socket, &command, sizeof command))
+            const preload::FrameReport report{frames, heap.uordblks + heap.hblkhd};
+            preload::FrameCommand command{};
+            if (!preload::sendAll(socket, &report, sizeof report) ||
+                !preload::receiveAll(socket, &command, sizeof command))
             {
                 // The test is gone: run on freely, a step at a time, until something ends us.
-                command = FrameCommand{~std::uint64_t{0}, step};
+                command = preload::FrameCommand{~std::uint64_t{0}, step};
             }
             framesLeft = command.frames;
             step = command.stepNanoseconds;
@@ -153,7 +153,7 @@ public:
         now += step;
     }
 
-    const ClockGetTime realClockGetTime = nextDefinition<ClockGetTime>("clock_gettime");
+    const ClockGetTime realClockGetTime = preload::nextDefinition<ClockGetTime>("clock_gettime");
 
 private:
     int socket = -1;
@@ -208,11 +208,11 @@ SteadyTime drivenSteadyClockNow() noexcept
 {
     if (readsSfmlTime(__builtin_return_address(0)))
         return SteadyTime(std::chrono::nanoseconds(drivenClock().nanoseconds()));
-    static const auto real = nextDefinition<SteadyClockNow>(steadyClockNowSymbol);
+    static const auto real = preload::nextDefinition<SteadyClockNow>(steadyClockNowSymbol);
     return real();
 }
 
-void swapHook::framePresented(Display* display)
+void preload::framePresented(Display* display)
 {
     DrivenClock& clock = drivenClock();
     if (clock.driven())

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace runner
+{
 // The built game on a clock the test drives: the driven clock (driven_clock.cpp) is preloaded
 // into the unmodified game, SFML's time moves only by the frame times the test chooses, and the
 // game holds after each run of frames until the test starts the next. Between runs the test can
@@ -59,11 +61,12 @@ private:
 
     // Declared in this order so that the game is killed first, before it could run on freely
     // once the socket closes; both go on every path, a constructor that throws included.
-    FileDescriptor socket;
+    os::FileDescriptor socket;
     std::unique_ptr<GameProcess> game;
     std::uint64_t presented = 0;
     std::uint64_t heap = 0;
     unsigned long gameWindow = 0;
 };
+} // namespace runner
 
 #endif

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+namespace runner
+{
 std::string gameUnderTest()
 {
     const char* other = std::getenv("VARNHOLT_TEST_GAME");
@@ -19,3 +21,4 @@ std::string gameLauncher()
     const char* launcher = std::getenv("VARNHOLT_TEST_LAUNCHER");
     return launcher != nullptr ? launcher : VARNHOLT_EMULATOR;
 }
+} // namespace runner

@@ -68,7 +68,7 @@ struct Swaps
 } swaps;
 } // namespace
 
-void swapHook::framePresented(Display* /*display*/)
+void preload::framePresented(Display* /*display*/)
 {
     swaps.last = monotonicSeconds();
     swaps.cpuAtLast = cpuSeconds();

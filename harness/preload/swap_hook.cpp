@@ -19,7 +19,7 @@ using GetProcAddress = __GLXextFuncPtr (*)(const GLubyte*);
 // The dlopen of the C library, past ours.
 Open realOpen()
 {
-    static const auto open = nextDefinition<Open>("dlopen");
+    static const auto open = preload::nextDefinition<Open>("dlopen");
     return open;
 }
 
@@ -57,7 +57,7 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
 {
     static const auto real = realGlx<SwapBuffers>("glXSwapBuffers");
     real(dpy, drawable);
-    swapHook::framePresented(dpy);
+    preload::framePresented(dpy);
 }
 
 extern "C" __GLXextFuncPtr glXGetProcAddressARB(const GLubyte* procName)

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace runner
+{
 // What a game process gets besides its working directory.
 struct GameLaunch
 {
@@ -51,12 +53,13 @@ public:
     std::string report();
 
 private:
-    ScratchDirectory logs;
+    os::ScratchDirectory logs;
     std::string errorFile;
     pid_t child;
     bool reaped = false;
     int waitStatus = 0;  // as waitpid gave it
     int exitStatus = -1; // as a shell reports it: 128 + the signal for a killed process
 };
+} // namespace runner
 
 #endif

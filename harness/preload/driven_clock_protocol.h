@@ -10,6 +10,8 @@
 
 // What the preloaded driven clock and the test say to each other over their socket, both on one
 // machine and built by one compiler.
+namespace preload
+{
 
 // From the game, once it has presented the last frame of a run and holds.
 struct FrameReport
@@ -61,5 +63,6 @@ inline bool receiveAll(int socket, void* data, std::size_t size)
     }
     return true;
 }
+} // namespace preload
 
 #endif

@@ -3,6 +3,11 @@
 
 #include <string>
 
+namespace runner
+{
+// The title of the game's window, by which the tests find it: their own statement.
+inline constexpr const char* windowTitle = "Varnholt";
+
 // Which game the tests start, and how, as the environment says.
 
 // The game built with the tests, or the one VARNHOLT_TEST_GAME names instead (the Windows build's
@@ -15,5 +20,6 @@ bool playsWindowsBuild();
 // The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER; unset, the
 // emulator of a cross-built game (QEMU for arm64), else empty, for a game started directly.
 std::string gameLauncher();
+} // namespace runner
 
 #endif
