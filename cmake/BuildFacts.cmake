@@ -1,7 +1,8 @@
-# What the Windows zip needs to know of this build, as shell assignments that
-# scripts/package-windows sources, so that it never asks again what CMake has found: the version,
-# and the font placed beside the game.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/package-facts.sh CONTENT [[
+# What the scripts need to know of this build, as shell assignments that they source, so that none
+# asks again what CMake has found: the version, the font placed beside the game (for the Windows
+# zip), and the emulator a cross-built program runs under (for a big-endian X server's tests).
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/build-facts.sh CONTENT [[
 version='@PROJECT_VERSION@'
 font='@VARNHOLT_FONT_SOURCE@'
+emulator='@CMAKE_CROSSCOMPILING_EMULATOR@'
 ]] @ONLY)

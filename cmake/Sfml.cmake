@@ -1,16 +1,16 @@
 # SFML, which varnholt_sfml stands for: SFML 2 from 2.5 on, or SFML 3, whichever VARNHOLT_SFML
-# asks for and the system has; else SFML 2.6.2 (pinned in ThirdParty.cmake) built from source and
+# asks for and the system has; else the SFML 2 pinned in ThirdParty.cmake, built from source and
 # linked in statically: fetched from SFML's repository, or offline unpacked from its archive in
 # VARNHOLT_THIRD_PARTY (or FETCHCONTENT_SOURCE_DIR_SFML names an unpacked copy). The game's code
 # builds with either generation (src/sfml_compat.h).
 set(VARNHOLT_SFML AUTO CACHE STRING
-    "The SFML to build with: AUTO (the system's SFML 2, else its SFML 3, else SFML 2.6.2 from source), 2 (the system's SFML 2, else 2.6.2 from source) or 3 (the system's SFML 3)")
+    "The SFML to build with: AUTO (the system's SFML 2, else its SFML 3, else SFML ${VARNHOLT_SFML_VERSION} from source), 2 (the system's SFML 2, else ${VARNHOLT_SFML_VERSION} from source) or 3 (the system's SFML 3)")
 set_property(CACHE VARNHOLT_SFML PROPERTY STRINGS AUTO 2 3)
 if(NOT VARNHOLT_SFML MATCHES "^(AUTO|2|3)$")
     message(FATAL_ERROR "VARNHOLT_SFML must be AUTO, 2 or 3, not \"${VARNHOLT_SFML}\"")
 endif()
 if(VARNHOLT_BUNDLED_SFML AND VARNHOLT_SFML STREQUAL "3")
-    message(FATAL_ERROR "The bundled SFML is SFML 2.6.2: VARNHOLT_SFML=3 takes the system's SFML 3")
+    message(FATAL_ERROR "The bundled SFML is SFML ${VARNHOLT_SFML_VERSION}: VARNHOLT_SFML=3 takes the system's SFML 3")
 endif()
 
 add_library(varnholt_sfml INTERFACE)

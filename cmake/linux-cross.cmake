@@ -28,6 +28,5 @@ find_program(VARNHOLT_QEMU NAMES ${emulator}-static ${emulator})
 if(VARNHOLT_QEMU)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${VARNHOLT_QEMU})
 endif()
-# Everything runs many times slower under the emulator: the tests wait that much longer.
-set(VARNHOLT_TEST_TIME_FACTOR ${timeFactor} CACHE STRING
-    "Factor on every wait of the tests and their time limit")
+# The default of VARNHOLT_TEST_TIME_FACTOR (Options.cmake).
+set(VARNHOLT_ARCH_TIME_FACTOR ${timeFactor})

@@ -14,6 +14,22 @@ asRoot() {
     fi
 }
 
+# Debian's apt as every script uses it, as root, without questions: aptUpdate reads the package
+# lists; aptGet install (or build-dep) takes what is asked for without recommended packages.
+aptUpdate() {
+    asRoot env DEBIAN_FRONTEND=noninteractive apt-get update -q
+}
+aptGet() {
+    asRoot env DEBIAN_FRONTEND=noninteractive apt-get "$@" -y -q --no-install-recommends
+}
+
+# The upstream version in a Debian version: 1.2.0 in 1:1.2.0-1, 1.2.0-1+b1 (binNMU), 1.2.0-1.1
+# (NMU), 1.2.0-1+deb13u1 (stable update), 1.2.0-1~bpo13+1 (backport) and 1.2.0-1ubuntu1.
+upstreamVersion() {
+    local version=${1#*:} # no epoch
+    echo "${version%-*}"  # no Debian revision
+}
+
 # Two builds of one commit give the same bytes: file times come from SOURCE_DATE_EPOCH, the last
 # commit's time unless it is set already.
 exportSourceDateEpoch() {

@@ -6,12 +6,10 @@
 
 namespace display
 {
-// Starts a private Xvfb server for this process and points DISPLAY at it, so that the process and
-// its children never draw on, or type into, the desktop of whoever runs the tests. Returns the
-// display's name.
-//
-// With VARNHOLT_TEST_DISPLAY set, the tests use that display instead, which a harness has started
-// for them: CI's private Weston with Xwayland, say. Never a person's desktop.
+// Points DISPLAY at a private display, so that the process and its children never draw on, or type
+// into, the desktop of whoever runs the tests, and returns its name: the display that
+// VARNHOLT_TEST_DISPLAY names, which a harness has started for the tests (CI's private Weston with
+// Xwayland, say; never a person's desktop), else a private Xvfb started for this process.
 //
 // The server lives exactly as long as the process: SFML keeps an OpenGL context of its own until
 // the very end of the process, and a server that went away before it would make Xlib end the

@@ -18,7 +18,7 @@ std::string gameUnderTest();
 bool playsWindowsBuild();
 
 // The command that starts the game, such as "wine", from VARNHOLT_TEST_LAUNCHER; unset, the
-// emulator of a cross-built game (QEMU for arm64), else empty, for a game started directly.
+// emulator of a cross-built game (QEMU), else empty, for a game started directly.
 std::string gameLauncher();
 } // namespace runner
 
