@@ -3,7 +3,6 @@
 #include "arena.h"
 #include "sfml_harness_compat.h"
 
-#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Text.hpp>
 
@@ -57,10 +56,12 @@ const sf::Image& LabelReader::rendering(int number)
     if (found != renderings.end())
         return found->second;
 
-    static sf::Font font;
-    static const bool loaded = sfmlCompat::loadFont(font, "arial.ttf");
-    if (!loaded)
-        throw std::runtime_error("no arial.ttf in the tests' directory");
+    if (!fontLoaded)
+    {
+        if (!sfmlCompat::loadFont(font, "arial.ttf"))
+            throw std::runtime_error("no arial.ttf in the tests' directory");
+        fontLoaded = true;
+    }
 
     sf::Text text = sfmlCompat::textWith(font);
     text.setString(std::to_string(number));

@@ -2,6 +2,7 @@
 #define VARNHOLT_HARNESS_LABEL_READER_H
 
 #include <SFML/Graphics/Color.hpp>
+#include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/Graphics/Text.hpp>
@@ -45,6 +46,10 @@ private:
     sf::Color labelColor;
     sf::Vector2f labelPlace;
     sf::IntRect area;
+    // Loaded on first use, and gone with the reader: its glyphs' texture is an OpenGL object,
+    // which must not outlive main, where no exit handler would have to tear OpenGL down.
+    sf::Font font;
+    bool fontLoaded = false;
     std::map<int, sf::Image> renderings;
 };
 } // namespace screen
