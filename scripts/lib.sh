@@ -30,6 +30,26 @@ upstreamVersion() {
     echo "${version%-*}"  # no Debian revision
 }
 
+# A folder of the caches that outlive a clone, made if missing: under VARNHOLT_CACHE, else
+# ~/.cache/varnholt. docs/testing.md says what each holds and how to empty them.
+cacheDirectory() {
+    local folder=${VARNHOLT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/varnholt}/$1
+    mkdir -p "$folder"
+    echo "$folder"
+}
+
+# Compiles through ccache, where it is installed, with its cache among the others. ccache keys each
+# result by the compiler, its arguments and the preprocessed source, so nothing stale is reused;
+# CCACHE_DISABLE=1 turns it off for a build that must start from nothing. Paths are taken relative
+# to the clone and its folder is left out of the key, so that another clone reuses the results:
+# the builds map the folders out of what they make (cmake/Reproducible.cmake, dpkg-buildflags).
+useCompilerCache() {
+    command -v ccache >/dev/null || return 0
+    CCACHE_DIR=$(cacheDirectory ccache)
+    export CCACHE_DIR CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+    export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+}
+
 # Two builds of one commit give the same bytes: file times come from SOURCE_DATE_EPOCH, the last
 # commit's time unless it is set already.
 exportSourceDateEpoch() {
