@@ -149,3 +149,34 @@ architectureFacts() {
     }
     read -r _ archTriplet archEmulator archTimeFactor archByteOrder archRelease archFileSays <<<"$facts"
 }
+
+# Builds the Windows installer MSI from data/varnholt.wxs for VERSION, of the zip's files in
+# FOLDER, with the icon and homepage of build/windows. Its ProductCode is derived from the
+# UpgradeCode and the version; its package code from that and the files. Two builds give the
+# same bytes: wixl and msibuild run with the clock at SOURCE_DATE_EPOCH, and the cabinet keeps
+# the files' times. Any warning of wixl's fails it: wixl drops what it does not know.
+#   windowsInstaller VERSION FOLDER MSI
+windowsInstaller() {
+    local version=$1 folder=$2 msi=$3 homepage upgradeCode productCode packageCode clock said summary
+    folder=$(realpath --relative-to=. "$folder") # wixl takes no absolute path
+    # shellcheck source=/dev/null # written by the build (cmake/BuildFacts.cmake)
+    homepage=$(source build/windows/build-facts.sh && echo "$homepage")
+    upgradeCode=$(sed -n 's/.*UpgradeCode="\([-0-9A-F]*\)".*/\1/p' data/varnholt.wxs)
+    productCode=$(uuidgen --sha1 --namespace "$upgradeCode" --name "$version")
+    packageCode=$(uuidgen --sha1 --namespace "$productCode" \
+                  --name "$(cd "$folder" && LC_ALL=C sha256sum -- * | sha256sum)")
+    exportSourceDateEpoch
+    clock=(env TZ=UTC faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+    if ! said=$("${clock[@]}" wixl --arch x64 --output "$msi" -D "Version=$version" \
+                -D "ProductCode=${productCode^^}" -D "Folder=$folder" \
+                -D "Icon=build/windows/varnholt.ico" -D "Homepage=$homepage" data/varnholt.wxs 2>&1) ||
+        [[ -n $said ]]; then
+        echo "wixl: ${said:-failed}" >&2
+        return 1
+    fi
+    # The package code, which wixl makes at random, given; the rest of the summary kept.
+    summary=$(msiinfo suminfo "$msi")
+    "${clock[@]}" msibuild "$msi" -s "$(sed -n 's/^Subject: //p' <<<"$summary")" \
+        "$(sed -n 's/^Author: //p' <<<"$summary")" "$(sed -n 's/^Template: //p' <<<"$summary")" \
+        "{${packageCode^^}}"
+}

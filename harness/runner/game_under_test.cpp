@@ -10,10 +10,24 @@ std::string gameUnderTest()
     return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
 }
 
-bool playsWindowsBuild()
+namespace
+{
+bool gameEndsWith(const std::string& suffix)
 {
     const std::string game = gameUnderTest();
-    return game.size() > 4 && game.compare(game.size() - 4, 4, ".exe") == 0;
+    return game.size() > suffix.size() &&
+           game.compare(game.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+} // namespace
+
+bool playsWindowsBuild()
+{
+    return gameEndsWith(".exe") || startsThroughShortcut();
+}
+
+bool startsThroughShortcut()
+{
+    return gameEndsWith(".lnk");
 }
 
 std::string gameLauncher()

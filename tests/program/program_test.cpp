@@ -202,6 +202,21 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
     ASSERT_TRUE(screen::waitToSee(
         window, scene, [](const screen::Scene& seen) { return seen.playerX && seen.enemyX; }))
         << "no frame drawn: " << whatHappened(game, scene);
+    // The game reads its font from the folder it starts in: the test's, which is empty, or, started
+    // through its Start-menu shortcut, the one the shortcut names, where it was installed with it.
+    const int greenLabel =
+        screen::countPixels(scene.image, screen::playerLabelArea, sf::Color::Green);
+    const int blueLabel = screen::countPixels(scene.image, screen::enemyLabelArea, sf::Color::Blue);
+    if (runner::startsThroughShortcut())
+    {
+        EXPECT_GT(greenLabel, 20) << "no label: not started in the shortcut's folder";
+        EXPECT_GT(blueLabel, 20) << "no label: not started in the shortcut's folder";
+    }
+    else
+    {
+        EXPECT_EQ(greenLabel, 0);
+        EXPECT_EQ(blueLabel, 0);
+    }
     const std::optional<int> enemyFirstSeenAt = scene.enemyX;
     EXPECT_TRUE(screen::waitToSee(
         window, scene, [&](const screen::Scene& seen) { return seen.enemyX != enemyFirstSeenAt; }))
