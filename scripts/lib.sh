@@ -30,6 +30,53 @@ upstreamVersion() {
     echo "${version%-*}"  # no Debian revision
 }
 
+# The version in CMakeLists.txt, which the build reads: the work tree's, or COMMIT's.
+projectVersion() {
+    sed -n 's/^project(Varnholt VERSION \([^ )]*\).*/\1/p' CMakeLists.txt
+}
+versionAt() {
+    git show "$1:CMakeLists.txt" 2>/dev/null | sed -n 's/^project(Varnholt VERSION \([^ )]*\).*/\1/p'
+}
+
+# The version is written in four places, which a release changes together: project() in
+# CMakeLists.txt, the newest section of NEWS.md, the newest release of the AppStream metadata and
+# the newest entry of debian/changelog, whose Debian rebuilds change only the Debian revision.
+# Fails, saying where, when they differ.
+checkVersions() {
+    local project debian metainfo news
+    project=$(projectVersion)
+    debian=$(upstreamVersion "$(sed -n '1s/^varnholt (\([^)]*\)).*/\1/p' debian/changelog)")
+    metainfo=$(grep -m1 -o '<release version="[^"]*"' data/invalid.varnholt.Varnholt.metainfo.xml |
+               cut -d'"' -f2)
+    news=$(sed -n '/^## /{s/^## \([^ ]*\).*/\1/p;q}' NEWS.md)
+    if [[ -z $project || $news != "$project" || $metainfo != "$project" ||
+          $debian != "$project" ]]; then
+        echo "The version is \"$project\" in CMakeLists.txt, \"$news\" in NEWS.md, \"$metainfo\"" \
+             "in the AppStream metadata and \"$debian\" in debian/changelog: a release changes" \
+             "them together" >&2
+        return 1
+    fi
+}
+
+# "COMMIT VERSION" for each commit that set project()'s version in CMakeLists.txt, newest first:
+# the releases, which need no tag to be found.
+versionCommits() {
+    local commit version before
+    git log -G'^project\(Varnholt VERSION' --format=%H -- CMakeLists.txt |
+        while read -r commit; do
+            version=$(versionAt "$commit")
+            before=$(versionAt "$commit^")
+            [[ $version == "$before" ]] || echo "$commit $version"
+        done
+}
+
+# The upstream tarball of VERSION at COMMIT, as a release serves it: git archive of its tree, which
+# leaves debian/ out (.gitattributes), in a folder varnholt-VERSION; the same bytes every time.
+#   upstreamTarball COMMIT VERSION TARBALL.tar.gz
+upstreamTarball() {
+    git archive --format=tar --prefix="varnholt-$2/" "$1" | gzip -9 --no-name >"$3"
+}
+
 # A folder of the caches that outlive a clone, made if missing: under VARNHOLT_CACHE, else
 # ~/.cache/varnholt. docs/testing.md says what each holds and how to empty them.
 cacheDirectory() {
@@ -55,6 +102,80 @@ useCompilerCache() {
 exportSourceDateEpoch() {
     SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
     export SOURCE_DATE_EPOCH
+}
+
+# The Debian suite of a release the scripts make roots of: 13 or unstable.
+debianSuite() {
+    case $1 in
+        13) echo trixie ;;
+        unstable) echo sid ;;
+        *)
+            echo "no Debian release \"$1\": 13 or unstable" >&2
+            return 2
+            ;;
+    esac
+}
+
+# This machine's own mirror of that name (debian, debian-security), from its apt sources (deb822
+# or one-line), or nothing.
+debianMirror() {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.{list,sources} 2>/dev/null |
+        grep -oE "https?://[^ ]+/$1/?( |\$)" | head -n 1 | tr -d ' ' || true
+}
+
+# The base root of a Debian release (13 or unstable) for throwaway roots: a tarball that
+# mmdebstrap makes from this machine's mirror, of mmdebstrap's VARIANT with the packages INCLUDE
+# lists (comma-separated). It is kept among the caches by the name of what it is made of and
+# from, the mirror's state included (the Release file of each source), so that a root made from
+# another state of the mirror is made again, and for a day. Prints its path. Needs root.
+# Plain tar unless EXTENSION names another that mmdebstrap knows (tar.gz, for piuparts).
+#   debianRoot RELEASE VARIANT INCLUDE [EXTENSION]
+debianRoot() {
+    local release=$1 variant=$2 include=$3 extension=${4:-tar} suite mirror security sources options=() \
+        releaseFiles source url suiteOf key roots tarball
+    suite=$(debianSuite "$release")
+    command -v mmdebstrap >/dev/null || { aptUpdate && aptGet install mmdebstrap; } >&2
+    mirror=$(debianMirror debian)
+    security=$(debianMirror debian-security)
+    mirror=${mirror:-http://deb.debian.org/debian}
+    case $release in
+        13)
+            sources=("deb ${mirror%/} trixie main" "deb ${mirror%/} trixie-updates main")
+            [[ -z $security ]] || sources+=("deb ${security%/} trixie-security main")
+            ;;
+        unstable)
+            sources=("deb ${mirror%/} sid main")
+            # The mirror's copy of unstable is older than its Release file allows; only these
+            # roots take it as it is.
+            options=(--aptopt='Acquire::Check-Valid-Until "false"')
+            ;;
+    esac
+    releaseFiles=$(mktemp -d)
+    chmod 755 "$releaseFiles"
+    for source in "${sources[@]}"; do
+        read -r _ url suiteOf _ <<<"$source"
+        /usr/lib/apt/apt-helper download-file "$url/dists/$suiteOf/InRelease" \
+            "$releaseFiles/$suiteOf" >/dev/null 2>&1 ||
+            { echo "cannot read $url/dists/$suiteOf/InRelease" >&2; return 1; }
+    done
+    key=$(cat "$releaseFiles"/* |
+          cat - <(printf '%s\n' "$(mmdebstrap --version)" "$variant" "$include" "$extension" \
+                                 "${options[@]}" "${sources[@]}") |
+          sha256sum | cut -c1-16)
+    rm -rf "$releaseFiles"
+    roots=$(cacheDirectory roots)
+    tarball=$roots/debian-$release-$variant-$key.$extension
+    # One made today, from this state of the mirror, or a new one, which replaces the others.
+    [[ -n $(find "$tarball" -mtime -1 2>/dev/null) ]] || rm -f "$tarball"
+    if [[ ! -f $tarball ]]; then
+        echo "Making a Debian $release root ($variant) from $mirror" >&2
+        rm -rf "$roots/debian-$release-$variant-"*
+        printf '%s\n' "${sources[@]}" |
+            mmdebstrap --quiet --variant="$variant" --include="$include" "${options[@]}" \
+                "$suite" "${tarball%."$extension"}.new.$extension" - >&2
+        mv "${tarball%."$extension"}.new.$extension" "$tarball"
+    fi
+    echo "$tarball"
 }
 
 # Starts a private virtual X server in the background, with the options every private Xvfb of
