@@ -104,6 +104,12 @@ exportSourceDateEpoch() {
     export SOURCE_DATE_EPOCH
 }
 
+# The roots the scripts make, as debianRoot's VARIANT INCLUDE [EXTENSION]: scripts/on-debian's, to
+# build and test in, and piuparts' base, as piuparts.debian.org makes it (eatmydata, which
+# piuparts uses to write faster).
+onDebianRoot=(apt 'git,ca-certificates')
+piupartsRoot=(minbase eatmydata tar.gz)
+
 # The Debian suite of a release the scripts make roots of: 13 or unstable.
 debianSuite() {
     case $1 in
@@ -132,7 +138,7 @@ debianMirror() {
 #   debianRoot RELEASE VARIANT INCLUDE [EXTENSION]
 debianRoot() {
     local release=$1 variant=$2 include=$3 extension=${4:-tar} suite mirror security sources options=() \
-        releaseFiles source url suiteOf key roots tarball
+        releaseFiles source url suiteOf key roots tarball lock
     suite=$(debianSuite "$release")
     command -v mmdebstrap >/dev/null || { aptUpdate && aptGet install mmdebstrap; } >&2
     mirror=$(debianMirror debian)
@@ -165,6 +171,10 @@ debianRoot() {
     rm -rf "$releaseFiles"
     roots=$(cacheDirectory roots)
     tarball=$roots/debian-$release-$variant-$key.$extension
+    # One maker of a root at a time: another that is making it (scripts/debian-roots, say) is
+    # waited for.
+    exec {lock}>"$roots/.debian-$release-$variant.lock"
+    flock "$lock"
     # One made today, from this state of the mirror, or a new one, which replaces the others.
     [[ -n $(find "$tarball" -mtime -1 2>/dev/null) ]] || rm -f "$tarball"
     if [[ ! -f $tarball ]]; then
