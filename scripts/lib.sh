@@ -30,12 +30,16 @@ upstreamVersion() {
     echo "${version%-*}"  # no Debian revision
 }
 
+# The version that project() gives in the CMakeLists.txt read from standard input.
+versionIn() {
+    sed -n 's/^project(Varnholt VERSION \([^ )]*\).*/\1/p'
+}
 # The version in CMakeLists.txt, which the build reads: the work tree's, or COMMIT's.
 projectVersion() {
-    sed -n 's/^project(Varnholt VERSION \([^ )]*\).*/\1/p' CMakeLists.txt
+    versionIn <CMakeLists.txt
 }
 versionAt() {
-    git show "$1:CMakeLists.txt" 2>/dev/null | sed -n 's/^project(Varnholt VERSION \([^ )]*\).*/\1/p'
+    git show "$1:CMakeLists.txt" 2>/dev/null | versionIn
 }
 
 # The version is written in four places, which a release changes together: project() in
@@ -65,7 +69,7 @@ versionCommits() {
     git log -G'^project\(Varnholt VERSION' --format=%H -- CMakeLists.txt |
         while read -r commit; do
             version=$(versionAt "$commit")
-            before=$(versionAt "$commit^")
+            before=$(versionAt "$commit^" || true) # none before the first commit
             [[ $version == "$before" ]] || echo "$commit $version"
         done
 }
@@ -161,8 +165,11 @@ debianRoot() {
     for source in "${sources[@]}"; do
         read -r _ url suiteOf _ <<<"$source"
         /usr/lib/apt/apt-helper download-file "$url/dists/$suiteOf/InRelease" \
-            "$releaseFiles/$suiteOf" >/dev/null 2>&1 ||
-            { echo "cannot read $url/dists/$suiteOf/InRelease" >&2; return 1; }
+            "$releaseFiles/$suiteOf" >/dev/null 2>&1 || {
+            echo "cannot read $url/dists/$suiteOf/InRelease" >&2
+            rm -rf "$releaseFiles"
+            return 1
+        }
     done
     key=$(cat "$releaseFiles"/* |
           cat - <(printf '%s\n' "$(mmdebstrap --version)" "$variant" "$include" "$extension" \
