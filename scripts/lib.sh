@@ -16,11 +16,15 @@ asRoot() {
 
 # Debian's apt as every script uses it, as root, without questions: aptUpdate reads the package
 # lists; aptGet install (or build-dep) takes what is asked for without recommended packages.
+# Two scripts at once (CI makes its Debian roots beside the first build) take turns, by a lock on
+# dpkg's folder, which every system and root with apt has: apt itself would refuse the second at
+# once, its own lock being held.
 aptUpdate() {
-    asRoot env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    asRoot flock /var/lib/dpkg env DEBIAN_FRONTEND=noninteractive apt-get update -q
 }
 aptGet() {
-    asRoot env DEBIAN_FRONTEND=noninteractive apt-get "$@" -y -q --no-install-recommends
+    asRoot flock /var/lib/dpkg env DEBIAN_FRONTEND=noninteractive \
+        apt-get "$@" -y -q --no-install-recommends
 }
 
 # The upstream version in a Debian version: 1.2.0 in 1:1.2.0-1, 1.2.0-1+b1 (binNMU), 1.2.0-1.1
