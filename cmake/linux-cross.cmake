@@ -1,8 +1,8 @@
 # Cross-compiling for another Linux architecture, VARNHOLT_ARCH (Debian's name for it, from
 # architectures.txt beside this file), with Debian's cross compiler for it, against that
 # architecture's libraries of a multiarch system (dpkg --add-architecture): CMake looks for them
-# under /usr/lib/TRIPLET. Its programs run on this machine through QEMU's user-mode emulator: the
-# tests, and the game they start.
+# under /usr/lib/TRIPLET. Its programs run on this machine through QEMU's user-mode emulator (the
+# tests, and the game they start), unless the machine runs them itself (Emulator.cmake).
 if(NOT VARNHOLT_ARCH)
     message(FATAL_ERROR "Cross-compiling needs VARNHOLT_ARCH, one of cmake/architectures.txt")
 endif()
