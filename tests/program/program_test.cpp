@@ -222,29 +222,11 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
         window, scene, [&](const screen::Scene& seen) { return seen.enemyX != enemyFirstSeenAt; }))
         << "the enemy stands still: " << whatHappened(game, scene);
 
-    {
-        input::HeldKey right(XK_Right);
-        EXPECT_TRUE(screen::waitToSee(window, scene,
-                                      [](const screen::Scene& seen)
-                                      { return seen.playerX && *seen.playerX > 275; }))
-            << "Right does not move the square: " << whatHappened(game, scene);
-    }
-    // Released, the square stops. The frame under way at the release may have read Right before
-    // it, and a slow frame (under emulation) is seen in many pictures, so the square's place
-    // counts from the first frame after the one in view just after the release; the next frame
-    // must keep it.
-    scene = screen::lookAt(window);
-    ASSERT_TRUE(waitForNextFrame(window, scene))
-        << "no later frame with both squares in view: " << whatHappened(game, scene);
-    const int restingX = *scene.playerX;
-    ASSERT_TRUE(waitForNextFrame(window, scene))
-        << "no second frame with both squares in view: " << whatHappened(game, scene);
-    EXPECT_EQ(scene.playerX, restingX)
-        << "the square moves on without Right: " << whatHappened(game, scene);
-
     // Space fires from the square's middle, upwards: a bullet in that column higher up in a later
-    // frame. The enemy's bullets, which may cross the column, only fall.
-    const int column = restingX + 25;
+    // frame. The enemy's bullets, which may cross the column, only fall. Fired from where the
+    // square starts, at x 275, before it moves: Right held through slow pictures (under
+    // emulation) may take it to the edge, past which its bullets come out off the window.
+    const int column = 275 + 25;
     {
         input::HeldKey space(XK_space);
         std::vector<int> topsBefore;
@@ -264,6 +246,26 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
             << "no bullet climbs from the square at x " << column << ": "
             << whatHappened(game, scene);
     }
+
+    {
+        input::HeldKey right(XK_Right);
+        EXPECT_TRUE(screen::waitToSee(window, scene,
+                                      [](const screen::Scene& seen)
+                                      { return seen.playerX && *seen.playerX > 275; }))
+            << "Right does not move the square: " << whatHappened(game, scene);
+    }
+    // Released, the square stops. The frame under way at the release may have read Right before
+    // it, and a slow frame (under emulation) is seen in many pictures, so the square's place
+    // counts from the first frame after the one in view just after the release; the next frame
+    // must keep it.
+    scene = screen::lookAt(window);
+    ASSERT_TRUE(waitForNextFrame(window, scene))
+        << "no later frame with both squares in view: " << whatHappened(game, scene);
+    const int restingX = *scene.playerX;
+    ASSERT_TRUE(waitForNextFrame(window, scene))
+        << "no second frame with both squares in view: " << whatHappened(game, scene);
+    EXPECT_EQ(scene.playerX, restingX)
+        << "the square moves on without Right: " << whatHappened(game, scene);
 
     input::HeldKey escape(XK_Escape);
     int status = -1;
