@@ -243,7 +243,7 @@ TEST_F(ProgramTest, OnTheRealClockTheEnemySweepsAndTheArrowsSpaceAndEscapeWork)
                                           topsBefore = tops;
                                           return climbed;
                                       }))
-            << "no bullet climbs from the square at x " << column << ": "
+            << "no bullet climbs in the square's middle column, x " << column << ": "
             << whatHappened(game, scene);
     }
 
