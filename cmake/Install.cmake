@@ -1,17 +1,33 @@
-# What `cmake --install` puts under the prefix: the program under games/, and its data folder,
-# where the desktop entry starts it and where it finds "arial.ttf": a relative link to the
-# system's font, or a copy of the one named with VARNHOLT_FONT. Then the desktop entry and the
-# AppStream metadata, which share the game's id, and the icons.
+# What `cmake --install` puts under the prefix: the varnholt command under games/, which players
+# type, and the program it starts, in a folder of its own; the game's data folder, where the
+# command starts it unless the player's folder has its own "arial.ttf", holding that font: a
+# relative link to the system's, or a copy of the one named with VARNHOLT_FONT. Then the desktop
+# entry and the AppStream metadata, which share the game's id, and the icons. On Windows the
+# program itself, which its shortcut starts in its own folder.
 include(GNUInstallDirs)
-set(VARNHOLT_INSTALL_BINDIR games CACHE STRING "Where the executable is installed, under the prefix")
+set(VARNHOLT_INSTALL_BINDIR games CACHE STRING
+    "Where the varnholt command is installed, under the prefix")
+set(VARNHOLT_INSTALL_PROGRAMDIR ${CMAKE_INSTALL_LIBEXECDIR}/varnholt CACHE STRING
+    "Where the program that the command starts is installed, under the prefix")
 set(VARNHOLT_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/games/varnholt CACHE STRING
     "Where the game's working folder is installed, under the prefix")
-set(VARNHOLT_INSTALLED_EXECUTABLE ${CMAKE_INSTALL_PREFIX}/${VARNHOLT_INSTALL_BINDIR}/varnholt)
+set(VARNHOLT_INSTALLED_COMMAND ${CMAKE_INSTALL_PREFIX}/${VARNHOLT_INSTALL_BINDIR}/varnholt)
+set(VARNHOLT_INSTALLED_PROGRAM ${CMAKE_INSTALL_PREFIX}/${VARNHOLT_INSTALL_PROGRAMDIR}/varnholt)
 set(VARNHOLT_INSTALLED_DATA ${CMAKE_INSTALL_PREFIX}/${VARNHOLT_INSTALL_DATADIR})
 set(VARNHOLT_APP_ID invalid.varnholt.Varnholt)
 set(data ${PROJECT_SOURCE_DIR}/data)
 
-install(TARGETS varnholt RUNTIME DESTINATION ${VARNHOLT_INSTALL_BINDIR})
+if(WIN32)
+    install(TARGETS varnholt RUNTIME DESTINATION ${VARNHOLT_INSTALL_BINDIR})
+else()
+    install(TARGETS varnholt RUNTIME DESTINATION ${VARNHOLT_INSTALL_PROGRAMDIR})
+    # The command reaches the program and the data folder by their paths from its own folder.
+    set(commandFolder ${CMAKE_INSTALL_PREFIX}/${VARNHOLT_INSTALL_BINDIR})
+    file(RELATIVE_PATH VARNHOLT_PROGRAM_FROM_COMMAND ${commandFolder} ${VARNHOLT_INSTALLED_PROGRAM})
+    file(RELATIVE_PATH VARNHOLT_DATA_FROM_COMMAND ${commandFolder} ${VARNHOLT_INSTALLED_DATA})
+    configure_file(${data}/varnholt.sh.in ${PROJECT_BINARY_DIR}/command/varnholt @ONLY)
+    install(PROGRAMS ${PROJECT_BINARY_DIR}/command/varnholt DESTINATION ${VARNHOLT_INSTALL_BINDIR})
+endif()
 if(VARNHOLT_FONT)
     install(FILES ${VARNHOLT_FONT} DESTINATION ${VARNHOLT_INSTALL_DATADIR} RENAME arial.ttf)
 elseif(VARNHOLT_FONT_SOURCE)

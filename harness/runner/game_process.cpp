@@ -11,10 +11,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -193,6 +195,13 @@ long GameProcess::residentKiB() const
         }
     }
     return -1;
+}
+
+std::string GameProcess::workingDirectory() const
+{
+    std::error_code missing;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/cwd", missing)
+        .string();
 }
 
 std::string GameProcess::standardError() const

@@ -46,6 +46,9 @@ public:
     // The process's resident memory in KiB, from /proc.
     [[nodiscard]] long residentKiB() const;
 
+    // The process's working directory, from /proc; empty once it has ended.
+    [[nodiscard]] std::string workingDirectory() const;
+
     [[nodiscard]] std::string standardError() const;
 
     // What has become of the game, for a failure message: still running, or the status it ended

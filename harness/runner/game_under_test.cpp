@@ -10,6 +10,11 @@ std::string gameUnderTest()
     return other != nullptr && *other != 0 ? other : VARNHOLT_EXECUTABLE;
 }
 
+bool playsBuild()
+{
+    return gameUnderTest() == VARNHOLT_EXECUTABLE;
+}
+
 namespace
 {
 bool gameEndsWith(const std::string& suffix)

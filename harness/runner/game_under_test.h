@@ -14,6 +14,9 @@ inline constexpr const char* windowTitle = "Varnholt";
 // varnholt.exe, say, which was not built with them, or the installed game's Start-menu shortcut).
 std::string gameUnderTest();
 
+// Whether that game is the one built with the tests, whose install they can make and start.
+bool playsBuild();
+
 // Whether that game is the Windows build, started through Wine: its .exe or a shortcut to it.
 bool playsWindowsBuild();
 

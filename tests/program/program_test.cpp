@@ -1,6 +1,7 @@
 // The built game as a separate process on the real clock, with nothing preloaded: how it starts,
 // that it plays, what it shows without a usable font, and how it ends. These assert what happens,
 // never how fast: the play tests on the driven clock pin the speeds.
+#include "file_descriptor.h"
 #include "game_process.h"
 #include "held_key.h"
 #include "input.h"
@@ -18,11 +19,16 @@
 #include <SFML/Config.hpp>
 
 #include <X11/keysym.h>
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -61,6 +67,43 @@ int occurrences(const std::string& text, const std::string& part)
 void writeFile(const fs::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Waits for a frame with the player's square whole in its starting place, which the game draws
+// from its first frame on; `seen` is then that frame.
+bool waitForTheStartingSquare(unsigned long window, screen::Scene& seen)
+{
+    return screen::waitToSee(window, seen,
+                             [](const screen::Scene& scene)
+                             {
+                                 return screen::countPixels(scene.image,
+                                                            sf::IntRect({275, 550}, {50, 50}),
+                                                            sf::Color::Green) == 2500;
+                             });
+}
+
+// Pixels of each label's colour in its area: a few score digits, or none for a blank label.
+struct LabelPixels
+{
+    int green;
+    int blue;
+
+    explicit LabelPixels(const sf::Image& image) :
+    green(screen::countPixels(image, screen::playerLabelArea, sf::Color::Green)),
+    blue(screen::countPixels(image, screen::enemyLabelArea, sf::Color::Blue))
+    {
+    }
+};
+
+// Holds Escape, which quits when the game takes an event while it is down (its own key press is
+// one), and expects the game to end with status 0.
+void quitWithEscape(runner::GameProcess& game, const screen::Scene& seen)
+{
+    input::HeldKey escape(XK_Escape);
+    int status = -1;
+    ASSERT_TRUE(game.waitForExit(status))
+        << "still running with Escape held: " << whatHappened(game, seen);
+    EXPECT_EQ(status, 0) << game.report();
 }
 
 enum class Font
@@ -132,36 +175,21 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
 
     // Wait for frames with the player's square in them, then look at the labels' places.
     screen::Scene seen;
-    ASSERT_TRUE(screen::waitToSee(window, seen,
-                                  [](const screen::Scene& scene)
-                                  {
-                                      return screen::countPixels(scene.image,
-                                                                 sf::IntRect({275, 550}, {50, 50}),
-                                                                 sf::Color::Green) == 2500;
-                                  }))
+    ASSERT_TRUE(waitForTheStartingSquare(window, seen))
         << "the player's square never shown: " << whatHappened(game, seen);
-    const int greenLabel =
-        screen::countPixels(seen.image, screen::playerLabelArea, sf::Color::Green);
-    const int blueLabel = screen::countPixels(seen.image, screen::enemyLabelArea, sf::Color::Blue);
+    const LabelPixels labels(seen.image);
     if (usable)
     {
-        EXPECT_GT(greenLabel, 20);
-        EXPECT_GT(blueLabel, 20);
+        EXPECT_GT(labels.green, 20);
+        EXPECT_GT(labels.blue, 20);
     }
     else
     {
-        EXPECT_EQ(greenLabel, 0);
-        EXPECT_EQ(blueLabel, 0);
+        EXPECT_EQ(labels.green, 0);
+        EXPECT_EQ(labels.blue, 0);
     }
     EXPECT_TRUE(game.running()) << game.report();
-
-    {
-        input::HeldKey escape(XK_Escape);
-        int status = -1;
-        ASSERT_TRUE(game.waitForExit(status))
-            << "still running with Escape held: " << whatHappened(game, seen);
-        EXPECT_EQ(status, 0) << game.report();
-    }
+    quitWithEscape(game, seen);
 
     // Each label loads its own font, so a bad file is reported twice, by SFML. A GUI program on
     // Windows has no standard error to report it on.
@@ -381,5 +409,213 @@ TEST_F(ProgramTest, HidesTheCursorOverItsWindow)
             return screen::cursorHidden();
         }))
         << "the cursor shows over the window: " << game.report();
+}
+// This build installed as a player's system has it (`cmake --install`), in a scratch folder of the
+// test's own: under a prefix there, or staged with DESTDIR there under the build's prefix, as a
+// package is made.
+enum class Staging
+{
+    Prefix,
+    Destdir
+};
+
+class ScratchInstall
+{
+public:
+    explicit ScratchInstall(Staging staging)
+    {
+        const std::string top = scratch.path() + "/install";
+        std::string install = staging == Staging::Destdir ? "DESTDIR=" + quoted(top) + " " : "";
+        install += quoted(VARNHOLT_CMAKE) + " --install " + quoted(VARNHOLT_BUILD_FOLDER);
+        if (staging == Staging::Prefix)
+            install += " --prefix " + quoted(top);
+        const std::string log = scratch.path() + "/install.log";
+        install += " >" + quoted(log) + " 2>&1";
+        installed = staging == Staging::Prefix
+                        ? fs::path(top)
+                        : fs::path(top) / fs::path(VARNHOLT_INSTALL_PREFIX).relative_path();
+
+        // Every install writes its manifest into the build folder: one at a time.
+        const os::FileDescriptor lock(open(VARNHOLT_BUILD_FOLDER "/scratch-install.lock",
+                                           O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+        if (lock.get() < 0 || flock(lock.get(), LOCK_EX) != 0)
+            failed = "cannot lock " VARNHOLT_BUILD_FOLDER "/scratch-install.lock";
+        else if (std::system(install.c_str()) != 0)
+            failed = install + " failed:\n" + os::readFile(log);
+    }
+
+    [[nodiscard]] fs::path command() const
+    {
+        return installed / VARNHOLT_INSTALL_BINDIR / "varnholt";
+    }
+    [[nodiscard]] fs::path program() const
+    {
+        return installed / VARNHOLT_INSTALL_PROGRAMDIR / "varnholt";
+    }
+    [[nodiscard]] fs::path dataFolder() const { return installed / VARNHOLT_INSTALL_DATADIR; }
+
+    // What went wrong, when the install failed; empty when it worked.
+    [[nodiscard]] const std::string& failure() const { return failed; }
+
+private:
+    static std::string quoted(const std::string& word)
+    {
+        std::string quoted = "'";
+        for (const char letter : word)
+            quoted += letter == '\'' ? std::string("'\\''") : std::string(1, letter);
+        return quoted + "'";
+    }
+
+    os::ScratchDirectory scratch;
+    fs::path installed;
+    std::string failed;
+};
+
+// The names in a folder, sorted.
+std::vector<std::string> namesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    std::transform(
+        fs::directory_iterator(folder), fs::directory_iterator(), std::back_inserter(names),
+        [](const fs::directory_entry& entry) { return entry.path().filename().string(); });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Whether the installed game can be started here as a player starts it: the command is a shell
+// script of the Linux install, which starts the program itself, with no launcher.
+std::optional<std::string> whyTheInstallCannotStartHere()
+{
+    if (!runner::playsBuild())
+        return "the tests play another game than the build they install";
+    if (!runner::gameLauncher().empty())
+        return "the installed command starts the program itself, which runs here only through "
+               "its launcher, " +
+               runner::gameLauncher();
+    return std::nullopt;
+}
+
+// How the player starts the installed game, in a folder that has arial.ttf or not, and where the
+// game must run, with labels or without.
+enum class Start
+{
+    Command,
+    Program
+};
+
+enum class Folder
+{
+    Empty,
+    WithItsOwnFont
+};
+
+enum class RunsIn
+{
+    DataFolder,
+    TypedInFolder
+};
+
+struct InstalledCase : NamedCase
+{
+    Start start;
+    bool dataFolderInstalled; // false: a broken install
+    Folder folder;
+    RunsIn runsIn;
+    bool labelsDrawn;
+};
+
+class InstalledGameTest : public ::testing::TestWithParam<InstalledCase>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(Installed, InstalledGameTest,
+                         ::testing::Values(InstalledCase{{"CommandInAnEmptyFolder"},
+                                                         Start::Command,
+                                                         true,
+                                                         Folder::Empty,
+                                                         RunsIn::DataFolder,
+                                                         true},
+                                           InstalledCase{{"CommandInAFolderWithItsOwnFont"},
+                                                         Start::Command,
+                                                         true,
+                                                         Folder::WithItsOwnFont,
+                                                         RunsIn::TypedInFolder,
+                                                         true},
+                                           InstalledCase{{"CommandOfAnInstallWithoutItsDataFolder"},
+                                                         Start::Command,
+                                                         false,
+                                                         Folder::Empty,
+                                                         RunsIn::TypedInFolder,
+                                                         false},
+                                           InstalledCase{{"ProgramItselfInAnEmptyFolder"},
+                                                         Start::Program,
+                                                         true,
+                                                         Folder::Empty,
+                                                         RunsIn::TypedInFolder,
+                                                         false}),
+                         CaseName());
+
+TEST_P(InstalledGameTest, RunsInTheFolderOfItsFontAndLeavesThePlayersFolderAsItWas)
+{
+    if (const std::optional<std::string> why = whyTheInstallCannotStartHere())
+        GTEST_SKIP() << *why;
+    const InstalledCase& row = GetParam();
+    const ScratchInstall install(Staging::Prefix);
+    ASSERT_EQ(install.failure(), "");
+    if (!row.dataFolderInstalled)
+        fs::remove_all(install.dataFolder());
+    // The player's folder; their own font is the build folder's, where the tests run.
+    const os::ScratchDirectory typedIn;
+    if (row.folder == Folder::WithItsOwnFont)
+        fs::copy_file("arial.ttf", fs::path(typedIn.path()) / "arial.ttf");
+    const std::vector<std::string> namesBefore = namesIn(typedIn.path());
+
+    runner::GameProcess game(
+        typedIn.path(),
+        (row.start == Start::Command ? install.command() : install.program()).string());
+    const unsigned long window = game.waitForWindow();
+    ASSERT_NE(window, 0u) << game.report();
+    screen::Scene seen;
+    ASSERT_TRUE(waitForTheStartingSquare(window, seen))
+        << "the player's square never shown: " << whatHappened(game, seen);
+
+    const fs::path expected =
+        row.runsIn == RunsIn::DataFolder ? install.dataFolder() : fs::path(typedIn.path());
+    EXPECT_EQ(fs::path(game.workingDirectory()), fs::canonical(expected));
+    const LabelPixels labels(seen.image);
+    if (row.labelsDrawn)
+    {
+        EXPECT_GT(labels.green, 20) << whatHappened(game, seen);
+        EXPECT_GT(labels.blue, 20) << whatHappened(game, seen);
+    }
+    else
+    {
+        EXPECT_EQ(labels.green, 0);
+        EXPECT_EQ(labels.blue, 0);
+    }
+    quitWithEscape(game, seen);
+    // The command passes the game's standard error through: SFML's two messages for a blank pair.
+    EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), row.labelsDrawn ? 0 : 2)
+        << game.standardError();
+    EXPECT_EQ(namesIn(typedIn.path()), namesBefore);
+}
+
+// Staged with DESTDIR, as a package is made, the command finds its data folder from its own place,
+// not from the prefix it was built for. (The font there links to the system's, from where the
+// package will put it, so the labels are not asked for.)
+TEST(StagedInstallTest, TheCommandStartsTheGameInTheStagedDataFolder)
+{
+    if (const std::optional<std::string> why = whyTheInstallCannotStartHere())
+        GTEST_SKIP() << *why;
+    const ScratchInstall install(Staging::Destdir);
+    ASSERT_EQ(install.failure(), "");
+    const os::ScratchDirectory typedIn;
+
+    runner::GameProcess game(typedIn.path(), install.command().string());
+    const unsigned long window = game.waitForWindow();
+    ASSERT_NE(window, 0u) << game.report();
+    EXPECT_EQ(fs::path(game.workingDirectory()), fs::canonical(install.dataFolder()));
+    quitWithEscape(game, screen::lookAt(window));
+    EXPECT_TRUE(namesIn(typedIn.path()).empty());
 }
 } // namespace
