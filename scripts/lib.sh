@@ -46,6 +46,11 @@ versionAt() {
     git show "$1:CMakeLists.txt" 2>/dev/null | versionIn
 }
 
+# The homepage that project() declares, under which the release page is.
+projectHomepage() {
+    sed -n 's/.*HOMEPAGE_URL "\([^"]*\)".*/\1/p' CMakeLists.txt
+}
+
 # The version is written in four places, which a release changes together: project() in
 # CMakeLists.txt, the newest section of NEWS.md, the newest release of the AppStream metadata and
 # the newest entry of debian/changelog, whose Debian rebuilds change only the Debian revision.
