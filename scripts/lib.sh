@@ -123,13 +123,14 @@ exportSourceDateEpoch() {
 onDebianRoot=(apt 'git,ca-certificates')
 piupartsRoot=(minbase eatmydata tar.gz)
 
-# The Debian suite of a release the scripts make roots of: 13 or unstable.
+# The Debian suite of a release the scripts make roots of: 12, 13 or unstable.
 debianSuite() {
     case $1 in
+        12) echo bookworm ;;
         13) echo trixie ;;
         unstable) echo sid ;;
         *)
-            echo "no Debian release \"$1\": 13 or unstable" >&2
+            echo "no Debian release \"$1\": 12, 13 or unstable" >&2
             return 2
             ;;
     esac
@@ -142,7 +143,7 @@ debianMirror() {
         grep -oE "https?://[^ ]+/$1/?( |\$)" | head -n 1 | tr -d ' ' || true
 }
 
-# The base root of a Debian release (13 or unstable) for throwaway roots: a tarball that
+# The base root of a Debian release (12, 13 or unstable) for throwaway roots: a tarball that
 # mmdebstrap makes from this machine's mirror, of mmdebstrap's VARIANT with the packages INCLUDE
 # lists (comma-separated). It is kept among the caches by the name of what it is made of and
 # from, the mirror's state included (the Release file of each source), so that a root made from
@@ -158,9 +159,9 @@ debianRoot() {
     security=$(debianMirror debian-security)
     mirror=${mirror:-http://deb.debian.org/debian}
     case $release in
-        13)
-            sources=("deb ${mirror%/} trixie main" "deb ${mirror%/} trixie-updates main")
-            [[ -z $security ]] || sources+=("deb ${security%/} trixie-security main")
+        12 | 13)
+            sources=("deb ${mirror%/} $suite main" "deb ${mirror%/} $suite-updates main")
+            [[ -z $security ]] || sources+=("deb ${security%/} $suite-security main")
             ;;
         unstable)
             sources=("deb ${mirror%/} sid main")
