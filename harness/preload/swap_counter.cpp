@@ -1,6 +1,7 @@
 // Counts the frames a program presents, without changing the program: preloaded (LD_PRELOAD)
 // into the game or the bare loop, it sees each swap through the swap hook, and when the program
 // ends it writes what it saw to the file that VARNHOLT_SWAP_LOG names, as "key value" lines.
+#include "process_status.h"
 #include "swap_hook.h"
 
 #include <sys/resource.h>
@@ -31,18 +32,7 @@ double cpuSeconds()
 
 long peakResidentKiB()
 {
-    std::ifstream status("/proc/self/status");
-    std::string field;
-    while (status >> field)
-    {
-        if (field == "VmHWM:")
-        {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return -1;
+    return os::statusKiB("self", "VmHWM");
 }
 
 struct Swaps

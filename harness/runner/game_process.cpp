@@ -2,6 +2,7 @@
 
 #include "exec_arguments.h"
 #include "game_under_test.h"
+#include "process_status.h"
 #include "read_file.h"
 #include "sanitizers.h"
 #include "screen.h"
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
@@ -183,18 +183,7 @@ bool GameProcess::running()
 
 long GameProcess::residentKiB() const
 {
-    std::ifstream status("/proc/" + std::to_string(child) + "/status");
-    std::string field;
-    while (status >> field)
-    {
-        if (field == "VmRSS:")
-        {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    }
-    return -1;
+    return os::statusKiB(std::to_string(child), "VmRSS");
 }
 
 std::string GameProcess::workingDirectory() const
