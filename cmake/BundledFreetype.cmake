@@ -6,27 +6,19 @@ if(NOT VARNHOLT_BUNDLED_FREETYPE)
     return()
 endif()
 
-include(FetchContent)
-if(VARNHOLT_THIRD_PARTY)
-    FetchContent_Declare(freetype SYSTEM
-        URL ${VARNHOLT_THIRD_PARTY}/${VARNHOLT_FREETYPE_ARCHIVE}
-        URL_HASH SHA256=${VARNHOLT_FREETYPE_SHA256}
-        DOWNLOAD_EXTRACT_TIMESTAMP ON)
-elseif(FETCHCONTENT_SOURCE_DIR_FREETYPE)
-    FetchContent_Declare(freetype SYSTEM SOURCE_DIR ${FETCHCONTENT_SOURCE_DIR_FREETYPE})
-else()
+if(NOT VARNHOLT_THIRD_PARTY AND NOT FETCHCONTENT_SOURCE_DIR_FREETYPE)
     message(FATAL_ERROR "VARNHOLT_BUNDLED_FREETYPE needs FreeType's source: set "
                         "VARNHOLT_THIRD_PARTY to the folder with ${VARNHOLT_FREETYPE_ARCHIVE}, or "
                         "FETCHCONTENT_SOURCE_DIR_FREETYPE to an unpacked copy")
 endif()
+varnholt_declare_pinned(freetype FREETYPE SOURCE_DIR ${FETCHCONTENT_SOURCE_DIR_FREETYPE})
 set(CMAKE_POLICY_DEFAULT_CMP0077 NEW) # FreeType's options take the values set here
 set(FT_DISABLE_ZLIB ON)
 set(FT_DISABLE_BZIP2 ON)
 set(FT_DISABLE_PNG ON)
 set(FT_DISABLE_HARFBUZZ ON)
 set(FT_DISABLE_BROTLI ON)
-FetchContent_MakeAvailable(freetype)
-set_property(DIRECTORY ${freetype_SOURCE_DIR} PROPERTY EXCLUDE_FROM_ALL ON)
+varnholt_build_pinned(freetype)
 # SFML exports its targets for use from its build tree, which CMake allows only if FreeType's are
 # exported too.
 export(TARGETS freetype FILE ${CMAKE_BINARY_DIR}/freetype-targets.cmake)

@@ -40,26 +40,14 @@ if(NOT VARNHOLT_BUNDLED_SFML)
     message(STATUS "No SFML 2 or 3 found here: building SFML ${VARNHOLT_SFML_VERSION} from source")
 endif()
 
-include(FetchContent)
-# Its headers are system headers to the game: our warnings are for our code. (SYSTEM comes
-# first: CMake 3.25 passes a trailing one on to the download as part of the argument before it.)
-if(VARNHOLT_THIRD_PARTY)
-    FetchContent_Declare(SFML SYSTEM
-        URL ${VARNHOLT_THIRD_PARTY}/${VARNHOLT_SFML_ARCHIVE}
-        URL_HASH SHA256=${VARNHOLT_SFML_SHA256}
-        DOWNLOAD_EXTRACT_TIMESTAMP ON)
-else()
-    FetchContent_Declare(SFML SYSTEM
-        GIT_REPOSITORY https://github.com/SFML/SFML.git
-        GIT_TAG ${VARNHOLT_SFML_COMMIT})
-endif()
+# Offline from its archive, or else from SFML's repository at the pinned commit.
+varnholt_declare_pinned(SFML SFML
+    GIT_REPOSITORY https://github.com/SFML/SFML.git GIT_TAG ${VARNHOLT_SFML_COMMIT})
 set(BUILD_SHARED_LIBS OFF)
 set(SFML_BUILD_AUDIO OFF)
 set(SFML_BUILD_NETWORK OFF)
 set(SFML_BUILD_EXAMPLES OFF)
 set(SFML_BUILD_DOC OFF)
 set(SFML_INSTALL_PKGCONFIG_FILES OFF)
-FetchContent_MakeAvailable(SFML)
-# Only what the game links is built, and none of it is installed.
-set_property(DIRECTORY ${sfml_SOURCE_DIR} PROPERTY EXCLUDE_FROM_ALL ON)
+varnholt_build_pinned(SFML)
 target_link_libraries(varnholt_sfml INTERFACE sfml-graphics)
