@@ -122,6 +122,10 @@ exportSourceDateEpoch() {
 # piuparts uses to write faster).
 onDebianRoot=(apt 'git,ca-certificates')
 piupartsRoot=(minbase eatmydata tar.gz)
+# The setups of on-debian's prepared roots (--prepared) that the package builds and the roots that
+# run piuparts start from (the architectures' is scripts/architectures' own).
+packageSetup='scripts/install-packages package'
+piupartsSetup='scripts/install-packages piuparts'
 
 # The Debian suite of a release the scripts make roots of: 12, 13 or unstable.
 debianSuite() {
