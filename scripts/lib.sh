@@ -206,6 +206,9 @@ debianRoot() {
                 "$suite" "${tarball%."$extension"}.new.$extension" - >&2
         mv "${tarball%."$extension"}.new.$extension" "$tarball"
     fi
+    # Let go at once: a caller that goes on (scripts/debian-roots, which then prepares roots from
+    # it) would hold it, and any other script, waiting for it, would wait for that one to end.
+    exec {lock}>&-
     echo "$tarball"
 }
 
