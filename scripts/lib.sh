@@ -308,8 +308,11 @@ architectureFacts() {
 # Builds the Windows installer MSI from data/varnholt.wxs for VERSION, of the zip's files in
 # FOLDER, with the icon and homepage of build/windows. Its ProductCode is derived from the
 # UpgradeCode and the version; its package code from that and the files. Two builds give the
-# same bytes: wixl and msibuild run with the clock at SOURCE_DATE_EPOCH, and the cabinet keeps
-# the files' times. Any warning of wixl's fails it: wixl drops what it does not know.
+# same bytes: wixl and msibuild run with the clock standing still at SOURCE_DATE_EPOCH (wixl
+# ignores the variable itself), and the cabinet keeps the files' times. The clock must not run on
+# from there, as plain faketime's does: the summary records when the MSI was created and saved,
+# to the second, so a build that took a second longer would differ. Any warning of wixl's fails
+# it: wixl drops what it does not know.
 #   windowsInstaller VERSION FOLDER MSI
 windowsInstaller() {
     local version=$1 folder=$2 msi=$3 homepage upgradeCode productCode packageCode clock said summary
@@ -321,7 +324,7 @@ windowsInstaller() {
     packageCode=$(uuidgen --sha1 --namespace "$productCode" \
                   --name "$(cd "$folder" && LC_ALL=C sha256sum -- * | sha256sum)")
     exportSourceDateEpoch
-    clock=(env TZ=UTC faketime "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
+    clock=(env TZ=UTC faketime -f "$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')")
     if ! said=$("${clock[@]}" wixl --arch x64 --output "$msi" -D "Version=$version" \
                 -D "ProductCode=${productCode^^}" -D "Folder=$folder" \
                 -D "Icon=build/windows/varnholt.ico" -D "Homepage=$homepage" data/varnholt.wxs 2>&1) ||
