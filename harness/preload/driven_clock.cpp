@@ -14,8 +14,8 @@
 // the time. SFML 2's clock reads clock_gettime; SFML 3's reads std::chrono::steady_clock::now().
 // The OpenGL driver's threads and everything else keep the real clock.
 #include "driven_clock_protocol.h"
+#include "glx_hook.h"
 #include "next_definition.h"
-#include "swap_hook.h"
 
 #include <X11/Xlib.h>
 
@@ -136,7 +136,8 @@ public:
         if (--framesLeft == 0)
         {
             const struct mallinfo2 heap = mallinfo2();
-            const preload::FrameReport report{frames, heap.uordblks + heap.hblkhd};
+            const preload::FrameReport report{frames, heap.uordblks + heap.hblkhd,
+                                              preload::contextRequests()};
             preload::FrameCommand command{};
             if (!preload::sendAll(socket, &report, sizeof report) ||
                 !preload::receiveAll(socket, &command, sizeof command))

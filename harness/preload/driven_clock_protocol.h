@@ -1,6 +1,8 @@
 #ifndef VARNHOLT_HARNESS_DRIVEN_CLOCK_PROTOCOL_H
 #define VARNHOLT_HARNESS_DRIVEN_CLOCK_PROTOCOL_H
 
+#include "context_requests.h"
+
 #include <sys/socket.h>
 #include <sys/types.h>
 
@@ -16,9 +18,10 @@ namespace preload
 // From the game, once it has presented the last frame of a run and holds.
 struct FrameReport
 {
-    std::uint64_t frame;     // frames presented since the game started, the first being 1
-    std::uint64_t heapBytes; // allocated from the C library's main heap, which the game's own
-                             // thread allocates from, at that moment
+    std::uint64_t frame;      // frames presented since the game started, the first being 1
+    std::uint64_t heapBytes;  // allocated from the C library's main heap, which the game's own
+                              // thread allocates from, at that moment
+    ContextRequests contexts; // the OpenGL contexts the game has asked for so far
 };
 
 // From the test: run this many more frames, each with this frame time, then hold again.

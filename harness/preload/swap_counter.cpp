@@ -1,8 +1,8 @@
 // Counts the frames a program presents, without changing the program: preloaded (LD_PRELOAD)
-// into the game or the bare loop, it sees each swap through the swap hook, and when the program
+// into the game or the bare loop, it sees each swap through the GLX hook, and when the program
 // ends it writes what it saw to the file that VARNHOLT_SWAP_LOG names, as "key value" lines.
+#include "glx_hook.h"
 #include "process_status.h"
-#include "swap_hook.h"
 
 #include <sys/resource.h>
 

@@ -6,6 +6,7 @@
 #include "wait_for.h"
 #include "x_server.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,22 @@ namespace runner
 {
 namespace
 {
+std::vector<ContextRequest> requestsIn(const preload::ContextRequests& seen)
+{
+    std::vector<ContextRequest> requests;
+    for (std::uint32_t i = 0; i < std::min(seen.count, preload::ContextRequests::maxRequests); ++i)
+    {
+        const preload::ContextRequest& request = seen.requests[i];
+        const std::uint32_t kept =
+            std::min(request.attributeCount, preload::ContextRequest::maxAttributes);
+        requests.push_back(
+            {request.call == preload::ContextCall::createContext ? "glXCreateContext"
+                                                                 : "glXCreateContextAttribsARB",
+             request.made != 0, std::vector<int>(request.attributes, request.attributes + kept)});
+    }
+    return requests;
+}
+
 // Long enough for a first frame under the sanitizers on a busy machine (times timeFactor()); a
 // game that takes longer has hung.
 constexpr int reportTimeoutMilliseconds = 60'000;
@@ -83,6 +100,10 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
                                  " where frame " + std::to_string(expected) + " was due");
     presented = report.frame;
     heap = report.heapBytes;
+    contexts = requestsIn(report.contexts);
+    firstFrameContext.reset();
+    if (report.contexts.currentAtFirstFrame != preload::ContextRequests::noneCurrent)
+        firstFrameContext = static_cast<std::size_t>(report.contexts.currentAtFirstFrame);
     return true;
 }
 
@@ -99,6 +120,16 @@ std::uint64_t DrivenGame::heapBytes() const
 unsigned long DrivenGame::window() const
 {
     return gameWindow;
+}
+
+const std::vector<ContextRequest>& DrivenGame::contextRequests() const
+{
+    return contexts;
+}
+
+std::optional<std::size_t> DrivenGame::contextOfFirstFrame() const
+{
+    return firstFrameContext;
 }
 
 GameProcess& DrivenGame::process()

@@ -8,12 +8,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace runner
 {
+// An OpenGL context the game asked GLX for.
+struct ContextRequest
+{
+    std::string call;            // "glXCreateContext" or "glXCreateContextAttribsARB"
+    bool made;                   // whether the driver gave it
+    std::vector<int> attributes; // name, value, name, value..., without the list's closing 0
+};
+
 // The built game on a clock the test drives: the driven clock (driven_clock.cpp) is preloaded
 // into the unmodified game, SFML's time moves only by the frame times the test chooses, and the
 // game holds after each run of frames until the test starts the next. Between runs the test can
@@ -54,6 +63,13 @@ public:
     // The game's window on the screen.
     [[nodiscard]] unsigned long window() const;
 
+    // The OpenGL contexts the game has asked for so far, in order (SFML makes a hidden one of its
+    // own first, and may try again with other settings), as the driven clock saw the calls.
+    [[nodiscard]] const std::vector<ContextRequest>& contextRequests() const;
+
+    // Which of them made the context that was current when the game presented its first frame.
+    [[nodiscard]] std::optional<std::size_t> contextOfFirstFrame() const;
+
     GameProcess& process();
 
 private:
@@ -66,6 +82,8 @@ private:
     std::uint64_t presented = 0;
     std::uint64_t heap = 0;
     unsigned long gameWindow = 0;
+    std::vector<ContextRequest> contexts;
+    std::optional<std::size_t> firstFrameContext;
 };
 } // namespace runner
 
