@@ -197,6 +197,9 @@ TEST_P(FontFileTest, GameRunsWithLabelsOnlyWhenTheFontLoadsAndEndsWithStatusZero
     {
         EXPECT_EQ(occurrences(game.standardError(), "Failed to load font"), usable ? 0 : 2)
             << game.standardError();
+        // SFML's words when the driver could not give the window the context it asked for.
+        EXPECT_EQ(occurrences(game.standardError(), "does not fully meet the settings"), 0)
+            << game.standardError();
         // SFML 3 names the file it could not load, each time.
         if constexpr (SFML_VERSION_MAJOR >= 3)
         {
