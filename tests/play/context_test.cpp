@@ -21,13 +21,14 @@ constexpr int flags = 0x2094;
 constexpr int profileMask = 0x9126;
 constexpr int compatibilityProfile = 0x2;
 
-// Every request, for a failure message.
-std::string described(const std::vector<runner::ContextRequest>& requests)
+// Every request, and which the first frame was drawn with, for a failure message.
+std::string described(const std::vector<runner::ContextRequest>& requests,
+                      std::optional<std::size_t> drawnWith)
 {
     std::ostringstream out;
     for (std::size_t i = 0; i < requests.size(); ++i)
     {
-        out << "\n  " << i << ": " << requests[i].call
+        out << (drawnWith == i ? "\n> " : "\n  ") << i << ": " << requests[i].call
             << (requests[i].made ? ", made," : ", refused,") << std::hex;
         for (const int number : requests[i].attributes)
             out << " 0x" << number;
@@ -43,15 +44,15 @@ TEST_F(ContextTest, TheGameDrawsWithTheOpenGL20CompatibilityContextItAskedForWit
     const std::vector<runner::ContextRequest>& requests = game->contextRequests();
     const std::optional<std::size_t> drawnWith = game->contextOfFirstFrame();
     ASSERT_TRUE(drawnWith.has_value())
-        << "no context asked for was current at the first frame:" << described(requests);
+        << "no context asked for was current at the first frame:" << described(requests, drawnWith);
     const runner::ContextRequest& request = requests.at(*drawnWith);
-    EXPECT_EQ(request.call, "glXCreateContextAttribsARB") << described(requests);
-    ASSERT_EQ(request.attributes.size() % 2, 0u) << described(requests);
+    EXPECT_EQ(request.call, "glXCreateContextAttribsARB") << described(requests, drawnWith);
+    ASSERT_EQ(request.attributes.size() % 2, 0u) << described(requests, drawnWith);
     std::multimap<int, int> attributes;
     for (std::size_t i = 0; i < request.attributes.size(); i += 2)
         attributes.emplace(request.attributes[i], request.attributes[i + 1]);
     const std::multimap<int, int> asked{
         {majorVersion, 2}, {minorVersion, 0}, {profileMask, compatibilityProfile}, {flags, 0}};
-    EXPECT_EQ(attributes, asked) << described(requests);
+    EXPECT_EQ(attributes, asked) << described(requests, drawnWith);
 }
 } // namespace
