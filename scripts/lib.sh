@@ -293,16 +293,25 @@ architectureNames() {
     grep -v '^#' cmake/architectures.txt | cut -d' ' -f1 | sort | paste -sd' '
 }
 
+# The architectures that CI builds and tests (cmake/architectures.txt's ci column), one a line,
+# in the file's order; with RELEASE, only those that release's root builds.
+#   testedArchitectures [RELEASE]
+testedArchitectures() {
+    grep -v '^#' cmake/architectures.txt |
+        awk -v release="${1:-}" '$7 == "yes" && (release == "" || $6 == release) { print $1 }'
+}
+
 # What cmake/architectures.txt says of the architecture of that Debian name: sets archTriplet,
-# archEmulator, archTimeFactor, archByteOrder, archRelease and archFileSays; fails for one it does
-# not list.
+# archEmulator, archTimeFactor, archByteOrder, archRelease, archTested (yes or no) and
+# archFileSays; fails for one it does not list.
 architectureFacts() {
     local facts
     facts=$(grep -E "^$1[[:space:]]" cmake/architectures.txt) || {
         echo "No architecture \"$1\" in cmake/architectures.txt, which lists: $(architectureNames)" >&2
         return 1
     }
-    read -r _ archTriplet archEmulator archTimeFactor archByteOrder archRelease archFileSays <<<"$facts"
+    read -r _ archTriplet archEmulator archTimeFactor archByteOrder archRelease archTested \
+        archFileSays <<<"$facts"
 }
 
 # Builds the Windows installer MSI from data/varnholt.wxs for VERSION, of the zip's files in
