@@ -288,6 +288,32 @@ summarizeTests() {
     rm -f "$listing"
 }
 
+# gitlab-ci-local, which runs .gitlab-ci.yml's jobs on this machine, at the version that
+# .ci/package-lock.json pins: installed by `npm ci` among the caches, in a folder named by the hash
+# of .ci's package files, the first time (Debian's nodejs and npm first, where there is no npm).
+# Sets gitlabCiLocal, the command, and gitlabCiLocalModules, the folder of its node modules, whose
+# YAML reader .ci/jobs.js uses too.
+useGitlabCiLocal() {
+    local key folder lock
+    command -v npm >/dev/null || { aptUpdate && aptGet install nodejs npm; } >&2
+    # It copies the project's tracked files with rsync before each job.
+    command -v rsync >/dev/null || { aptUpdate && aptGet install rsync; } >&2
+    key=$(cat .ci/package.json .ci/package-lock.json | sha256sum | cut -c1-16)
+    folder=$(cacheDirectory gitlab-ci-local)/$key
+    exec {lock}>"$folder.lock"
+    flock "$lock"
+    if [[ ! -x $folder/node_modules/.bin/gitlab-ci-local ]]; then
+        rm -rf "$folder"
+        mkdir -p "$folder.new"
+        cp .ci/package.json .ci/package-lock.json "$folder.new/"
+        (cd "$folder.new" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) >&2
+        mv "$folder.new" "$folder"
+    fi
+    exec {lock}>&-
+    gitlabCiLocal=$folder/node_modules/.bin/gitlab-ci-local
+    gitlabCiLocalModules=$folder/node_modules
+}
+
 # The architectures that cmake/architectures.txt lists, by name, sorted, on one line.
 architectureNames() {
     grep -v '^#' cmake/architectures.txt | cut -d' ' -f1 | sort | paste -sd' '
