@@ -19,9 +19,9 @@ struct ContextRequest
     static constexpr std::uint32_t maxAttributes = 32;
 
     ContextCall call;
-    std::uint32_t made;           // 1 when the driver gave a context, 0 when it refused
-    std::uint32_t attributeCount; // the list's numbers before its terminating 0, in attributes
-    std::int32_t attributes[maxAttributes]; // name, value, name, value...
+    std::uint32_t made;                     // 1 when the driver gave a context, 0 when it refused
+    std::uint32_t attributeCount;           // the list's numbers before its terminating 0
+    std::int32_t attributes[maxAttributes]; // name, value, name, value...: the first of them
 };
 
 struct ContextRequests
