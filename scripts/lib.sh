@@ -320,12 +320,18 @@ architectureNames() {
 }
 
 # The architectures that CI builds and tests (cmake/architectures.txt's ci column), one a line,
-# in the file's order; with RELEASE, only those that release's root builds.
+# sorted; with RELEASE, only those that release's root builds. In a subshell, which
+# keeps architectureFacts' variables from the caller.
 #   testedArchitectures [RELEASE]
-testedArchitectures() {
-    grep -v '^#' cmake/architectures.txt |
-        awk -v release="${1:-}" '$7 == "yes" && (release == "" || $6 == release) { print $1 }'
-}
+testedArchitectures() (
+    local arch
+    for arch in $(architectureNames); do
+        architectureFacts "$arch"
+        if [[ $archTested == yes && (-z ${1:-} || $archRelease == "$1") ]]; then
+            echo "$arch"
+        fi
+    done
+)
 
 # What cmake/architectures.txt says of the architecture of that Debian name: sets archTriplet,
 # archEmulator, archTimeFactor, archByteOrder, archRelease, archTested (yes or no) and
