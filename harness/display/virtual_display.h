@@ -13,12 +13,19 @@ namespace display
 //
 // The server lives exactly as long as the process: SFML keeps an OpenGL context of its own until
 // the very end of the process, and a server that went away before it would make Xlib end the
-// process with an error.
+// process with an error. A guardian process of its own ends it once the process has ended,
+// however it ended (passed, failed, crashed or killed), and a test that CTest runs is over only
+// once its server is gone.
 std::string usePrivateDisplay();
 
 // Starts another private Xvfb server with these options added, for as long as the process lives,
-// and returns its display's name; DISPLAY stays as it is.
+// in the same way, and returns its display's name; DISPLAY stays as it is.
 std::string startXvfb(const std::vector<std::string>& options = {});
+
+// The local socket of display NAME (":N"), which its server removes when it ends as a server
+// should, and the process that listens on it, as the kernel says: 0 when none does.
+std::string socketPath(const std::string& name);
+int listeningServer(const std::string& name);
 } // namespace display
 
 #endif

@@ -1,0 +1,143 @@
+// The private X servers outlive no test, however the test ends. Each case runs CTest, as a
+// developer or CI runs the tests, over test programs that take a server of their own and then
+// end; once CTest has returned, no process that the run started may be alive, and each server has
+// ended as a server should, removing its socket. CTest's runs carry a variable of their own,
+// which everything they start inherits.
+#include "named_case.h"
+#include "process_status.h"
+#include "read_file.h"
+#include "scratch_directory.h"
+#include "virtual_display.h"
+#include "wait_for.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sched.h>
+#include <unistd.h>
+
+namespace
+{
+struct Ending : NamedCase
+{
+    const char* how; // the holder's argument
+    int tests;       // how many test programs the run has
+    int timeout;     // each one's TIMEOUT, in seconds
+    bool passes;     // what CTest says of each
+    // Whether CTest waits for the end of a test's output, which the server's guardian holds: it
+    // does for a test that ends, not for one that it kills at its timeout, whose server ends
+    // moments later.
+    bool waited;
+};
+
+class DisplayLifetimeTest : public ::testing::TestWithParam<Ending>
+{
+};
+
+// The short tests that end within moments of learning their display are where a server once
+// outlived its test, so they are run by the hundred.
+INSTANTIATE_TEST_SUITE_P(
+    TestEnds, DisplayLifetimeTest,
+    ::testing::Values(Ending{{"TheMomentItHasItsDisplay"}, "exit", 300, 60, true, true},
+                      Ending{{"ByCrashing"}, "crash", 10, 60, false, true},
+                      Ending{{"AtItsTimeout"}, "hang", 4, 5, false, false}),
+    CaseName());
+
+// A word for a shell, quoted.
+std::string quoted(const std::string& word)
+{
+    std::string out = "'";
+    for (const char c : word)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// A CMake string.
+std::string cmakeString(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text)
+        out += (c == '"' || c == '\\') ? std::string("\\") + c : std::string(1, c);
+    return out + "\"";
+}
+
+TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
+{
+    const Ending& ending = GetParam();
+    os::ScratchDirectory scratch;
+    const std::string servers = scratch.path() + "/servers";
+    std::filesystem::create_directory(servers);
+    {
+        std::ofstream tests(scratch.path() + "/CTestTestfile.cmake");
+        for (int i = 0; i < ending.tests; ++i)
+        {
+            tests << "add_test(holder-" << i << ' ';
+            std::istringstream emulator(VARNHOLT_EMULATOR);
+            for (std::string word; emulator >> word;)
+                tests << cmakeString(word) << ' ';
+            tests << cmakeString(VARNHOLT_DISPLAY_HOLDER) << ' ' << ending.how << ' '
+                  << cmakeString(servers + "/" + std::to_string(i)) << ")\n"
+                  << "set_tests_properties(holder-" << i << " PROPERTIES TIMEOUT "
+                  << ending.timeout * os::timeFactor() << ")\n";
+        }
+    }
+
+    const std::string mark =
+        "VARNHOLT_TEST_RUN=lifetime-" + std::to_string(getpid()) + "-" +
+        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    const std::string log = scratch.path() + "/ctest.log";
+    // As many at once as this process may use cores, and at least four: the programs mostly wait,
+    // and those that hang then wait out their timeouts together.
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int parallel =
+        std::max(4, sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 0);
+    const int status = std::system(("env " + quoted(mark) + " " + quoted(VARNHOLT_CTEST) +
+                                    " --test-dir " + quoted(scratch.path()) + " --parallel " +
+                                    std::to_string(parallel) + " >" + quoted(log) + " 2>&1")
+                                       .c_str());
+    EXPECT_EQ(status == 0, ending.passes) << os::readFile(log);
+
+    std::vector<std::string> left = os::processesWith(mark);
+    if (!ending.waited)
+        os::waitFor(
+            [&]
+            {
+                left = os::processesWith(mark);
+                return left.empty();
+            });
+    std::string named;
+    for (const std::string& process : left)
+    {
+        named += "\n  " + process;
+        kill(std::stoi(process), SIGKILL);
+    }
+    EXPECT_TRUE(left.empty()) << "still running once CTest had returned"
+                              << (ending.waited ? ":" : ", and moments after:") << named;
+
+    int started = 0;
+    for (const auto& file : std::filesystem::directory_iterator(servers))
+    {
+        std::istringstream said(os::readFile(file.path()));
+        std::string display;
+        long server = 0;
+        said >> display >> server;
+        ASSERT_GT(server, 0) << file.path() << " names no server: " << said.str();
+        ++started;
+        // Taken since by another server, perhaps, but never left behind.
+        EXPECT_FALSE(std::filesystem::exists(display::socketPath(display)) &&
+                     display::listeningServer(display) == 0)
+            << "the server of " << display << " left its socket";
+    }
+    EXPECT_EQ(started, ending.tests) << "not every test started its server:\n" << os::readFile(log);
+}
+} // namespace
