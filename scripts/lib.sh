@@ -268,6 +268,36 @@ stopWeston() {
     rm -rf "$westonRuntime"
 }
 
+# Marks what this script starts from here on, and all that those start in turn, by a variable of
+# the run's own in their environment, VARNHOLT_TEST_RUN, which nothingLeft looks for. Every X
+# server, compositor, game and helper a test run starts must end with the run.
+markTestRun() {
+    VARNHOLT_TEST_RUN=$$-$(date +%s%N)
+    export VARNHOLT_TEST_RUN
+}
+
+# Fails, naming each by its id and command line, when a process that markTestRun marked still
+# runs, wherever it was re-parented. Read by bash alone: a command started for it would carry the
+# mark too. A process that has ended but is not yet reaped has an empty environment.
+nothingLeft() {
+    local folder entry word command survivors=()
+    for folder in /proc/[0-9]*; do
+        while IFS= read -r -d '' entry; do
+            [[ $entry == "VARNHOLT_TEST_RUN=$VARNHOLT_TEST_RUN" ]] || continue
+            command=""
+            while IFS= read -r -d '' word; do
+                command+=" $word"
+            done 2>/dev/null <"$folder/cmdline" || true
+            survivors+=("${folder#/proc/}:$command")
+            break
+        done 2>/dev/null <"$folder/environ" || true # gone already, or not ours to read
+    done
+    [[ ${#survivors[@]} -gt 0 ]] || return 0
+    echo "Still running after the tests that started them:" >&2
+    printf "  %s\n" "${survivors[@]}" >&2
+    return 1
+}
+
 # The folder of the third-party archives that the offline builds unpack (cmake/ThirdParty.cmake
 # pins them): VARNHOLT_THIRD_PARTY, or ../shared/third_party beside the project; exported, as an
 # absolute path, for the presets that read it.
