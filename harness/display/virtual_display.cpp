@@ -13,8 +13,6 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -155,24 +153,5 @@ std::string startXvfb(const std::vector<std::string>& options)
 std::string socketPath(const std::string& name)
 {
     return "/tmp/.X11-unix/X" + name.substr(1);
-}
-
-int listeningServer(const std::string& name)
-{
-    const std::string path = socketPath(name);
-    sockaddr_un address = {};
-    address.sun_family = AF_UNIX;
-    if (path.size() >= sizeof(address.sun_path))
-        return 0;
-    path.copy(address.sun_path, path.size());
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ucred peer = {};
-    socklen_t size = sizeof(peer);
-    const bool listening =
-        fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
-        getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0;
-    if (fd >= 0)
-        close(fd);
-    return listening ? peer.pid : 0;
 }
 } // namespace display

@@ -23,9 +23,8 @@ std::string usePrivateDisplay();
 std::string startXvfb(const std::vector<std::string>& options = {});
 
 // The local socket of display NAME (":N"), which its server removes when it ends as a server
-// should, and the process that listens on it, as the kernel says: 0 when none does.
+// should.
 std::string socketPath(const std::string& name);
-int listeningServer(const std::string& name);
 } // namespace display
 
 #endif

@@ -7,9 +7,14 @@
 
 namespace os
 {
-ScratchDirectory::ScratchDirectory()
+ScratchDirectory::ScratchDirectory() :
+ScratchDirectory(std::filesystem::temp_directory_path().string())
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-XXXXXX").string();
+}
+
+ScratchDirectory::ScratchDirectory(const std::string& parent)
+{
+    std::string pattern = (std::filesystem::path(parent) / "varnholt-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a scratch directory");
     directory = pattern;

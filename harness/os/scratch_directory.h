@@ -5,11 +5,13 @@
 
 namespace os
 {
-// A scratch directory under the system's temporary folder, removed with everything in it.
+// A scratch directory under the system's temporary folder, or under PARENT, removed with
+// everything in it.
 class ScratchDirectory
 {
 public:
     ScratchDirectory();
+    explicit ScratchDirectory(const std::string& parent);
     ~ScratchDirectory();
 
     ScratchDirectory(const ScratchDirectory&) = delete;

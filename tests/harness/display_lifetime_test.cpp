@@ -23,6 +23,7 @@
 #include <vector>
 
 #include <sched.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -74,8 +75,9 @@ TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
 {
     const Ending& ending = GetParam();
     os::ScratchDirectory scratch;
-    const std::string servers = scratch.path() + "/servers";
-    std::filesystem::create_directory(servers);
+    // Where the holders link their servers' sockets: on the sockets' own file system.
+    const os::ScratchDirectory servers(
+        std::filesystem::path(display::socketPath(":0")).parent_path().parent_path());
     {
         std::ofstream tests(scratch.path() + "/CTestTestfile.cmake");
         for (int i = 0; i < ending.tests; ++i)
@@ -85,7 +87,7 @@ TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
             for (std::string word; emulator >> word;)
                 tests << cmakeString(word) << ' ';
             tests << cmakeString(VARNHOLT_DISPLAY_HOLDER) << ' ' << ending.how << ' '
-                  << cmakeString(servers + "/" + std::to_string(i)) << ")\n"
+                  << cmakeString(servers.path() + "/" + std::to_string(i)) << ")\n"
                   << "set_tests_properties(holder-" << i << " PROPERTIES TIMEOUT "
                   << ending.timeout * os::timeFactor() << ")\n";
         }
@@ -125,17 +127,21 @@ TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
                               << (ending.waited ? ":" : ", and moments after:") << named;
 
     int started = 0;
-    for (const auto& file : std::filesystem::directory_iterator(servers))
+    for (int i = 0; i < ending.tests; ++i)
     {
-        std::istringstream said(os::readFile(file.path()));
+        const std::string prefix = servers.path() + "/" + std::to_string(i);
+        std::istringstream said(os::readFile(prefix + ".display"));
         std::string display;
-        long server = 0;
-        said >> display >> server;
-        ASSERT_GT(server, 0) << file.path() << " names no server: " << said.str();
+        if (!(said >> display))
+            continue;
         ++started;
-        // Taken since by another server, perhaps, but never left behind.
-        EXPECT_FALSE(std::filesystem::exists(display::socketPath(display)) &&
-                     display::listeningServer(display) == 0)
+        // The socket's file, which the holder's link keeps: a later server's would be another.
+        // (std::filesystem::equivalent compares no sockets.)
+        struct stat kept = {};
+        struct stat now = {};
+        EXPECT_FALSE(stat((prefix + ".socket").c_str(), &kept) == 0 &&
+                     stat(display::socketPath(display).c_str(), &now) == 0 &&
+                     kept.st_dev == now.st_dev && kept.st_ino == now.st_ino)
             << "the server of " << display << " left its socket";
     }
     EXPECT_EQ(started, ending.tests) << "not every test started its server:\n" << os::readFile(log);
