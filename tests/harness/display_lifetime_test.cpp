@@ -31,7 +31,7 @@ namespace
 struct Ending : NamedCase
 {
     const char* how; // the holder's argument
-    int tests;       // how many test programs the run has
+    int tests;       // how many test programs the run has, natively
     int timeout;     // each one's TIMEOUT, in seconds
     bool passes;     // what CTest says of each
     // Whether CTest waits for the end of a test's output, which the server's guardian holds: it
@@ -74,22 +74,24 @@ std::string cmakeString(const std::string& text)
 TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
 {
     const Ending& ending = GetParam();
+    // Under emulation, where each program takes many times longer to start, fewer of them.
+    const int tests = std::max(4, ending.tests / os::timeFactor());
     os::ScratchDirectory scratch;
     // Where the holders link their servers' sockets: on the sockets' own file system.
     const os::ScratchDirectory servers(
         std::filesystem::path(display::socketPath(":0")).parent_path().parent_path());
     {
-        std::ofstream tests(scratch.path() + "/CTestTestfile.cmake");
-        for (int i = 0; i < ending.tests; ++i)
+        std::ofstream list(scratch.path() + "/CTestTestfile.cmake");
+        for (int i = 0; i < tests; ++i)
         {
-            tests << "add_test(holder-" << i << ' ';
+            list << "add_test(holder-" << i << ' ';
             std::istringstream emulator(VARNHOLT_EMULATOR);
             for (std::string word; emulator >> word;)
-                tests << cmakeString(word) << ' ';
-            tests << cmakeString(VARNHOLT_DISPLAY_HOLDER) << ' ' << ending.how << ' '
-                  << cmakeString(servers.path() + "/" + std::to_string(i)) << ")\n"
-                  << "set_tests_properties(holder-" << i << " PROPERTIES TIMEOUT "
-                  << ending.timeout * os::timeFactor() << ")\n";
+                list << cmakeString(word) << ' ';
+            list << cmakeString(VARNHOLT_DISPLAY_HOLDER) << ' ' << ending.how << ' '
+                 << cmakeString(servers.path() + "/" + std::to_string(i)) << ")\n"
+                 << "set_tests_properties(holder-" << i << " PROPERTIES TIMEOUT "
+                 << ending.timeout * os::timeFactor() << ")\n";
         }
     }
 
@@ -127,7 +129,7 @@ TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
                               << (ending.waited ? ":" : ", and moments after:") << named;
 
     int started = 0;
-    for (int i = 0; i < ending.tests; ++i)
+    for (int i = 0; i < tests; ++i)
     {
         const std::string prefix = servers.path() + "/" + std::to_string(i);
         std::istringstream said(os::readFile(prefix + ".display"));
@@ -144,6 +146,6 @@ TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
                      kept.st_dev == now.st_dev && kept.st_ino == now.st_ino)
             << "the server of " << display << " left its socket";
     }
-    EXPECT_EQ(started, ending.tests) << "not every test started its server:\n" << os::readFile(log);
+    EXPECT_EQ(started, tests) << "not every test started its server:\n" << os::readFile(log);
 }
 } // namespace
