@@ -5,6 +5,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include <unistd.h>
 
@@ -28,6 +29,10 @@ long statusKiB(const std::string& process, const std::string& field)
 
 std::vector<std::string> processesWith(const std::string& entry)
 {
+    // Each entry of an environment ends with a null character.
+    std::string wanted(1, '\0');
+    wanted += entry;
+    wanted += '\0';
     std::vector<std::string> found;
     const std::string self = std::to_string(getpid());
     std::error_code unreadable;
@@ -38,12 +43,15 @@ std::vector<std::string> processesWith(const std::string& entry)
                                        [](unsigned char c) { return std::isdigit(c) != 0; }))
             continue;
         // A process that has ended, but not been reaped, has an empty environment.
-        const std::string environment = readFile(process.path() / "environ");
-        if (('\0' + environment).find('\0' + entry + '\0') == std::string::npos)
+        std::string environment(1, '\0');
+        environment += readFile(process.path() / "environ");
+        if (environment.find(wanted) == std::string::npos)
             continue;
-        std::string command = readFile(process.path() / "cmdline");
-        std::replace(command.begin(), command.end(), '\0', ' ');
-        found.push_back(id + ": " + command);
+        std::string named = id;
+        named += ": ";
+        named += readFile(process.path() / "cmdline");
+        std::replace(named.begin(), named.end(), '\0', ' ');
+        found.push_back(std::move(named));
     }
     return found;
 }
