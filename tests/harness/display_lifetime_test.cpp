@@ -134,9 +134,12 @@ TEST_P(DisplayLifetimeTest, LeavesNoProcessAndNoSocketBehind)
         const std::string prefix = servers.path() + "/" + std::to_string(i);
         std::istringstream said(os::readFile(prefix + ".display"));
         std::string display;
+        std::string unlinked;
         if (!(said >> display))
             continue;
         ++started;
+        if (said >> unlinked)
+            continue; // another server took its socket's file: there is none to check
         // The socket's file, which the holder's link keeps: a later server's would be another.
         // (std::filesystem::equivalent compares no sockets.)
         struct stat kept = {};
