@@ -114,7 +114,11 @@ std::string startXvfb(const std::vector<std::string>& options)
     if (pipe2(ready, O_CLOEXEC) != 0)
         throw std::runtime_error("cannot make a pipe for Xvfb");
     if (pipe2(lifeline, O_CLOEXEC) != 0)
+    {
+        close(ready[0]);
+        close(ready[1]);
         throw std::runtime_error("cannot make a lifeline for Xvfb");
+    }
 
     command[2] = std::to_string(ready[1]);
     const std::vector<char*> arguments = os::nullTerminated(command);
@@ -125,7 +129,11 @@ std::string startXvfb(const std::vector<std::string>& options)
     // end the server as a server should be ended.
     const pid_t between = fork();
     if (between < 0)
+    {
+        for (const int fd : {ready[0], ready[1], lifeline[0], lifeline[1]})
+            close(fd);
         throw std::runtime_error("cannot fork for Xvfb");
+    }
     if (between == 0)
     {
         if (fork() == 0)
