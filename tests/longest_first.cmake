@@ -1,5 +1,9 @@
 # Read by CTest after the tests are discovered (tests/CMakeLists.txt): CTest starts the costliest
-# first.
+# first. The soak test runs longest; the display lifetime test whose programs hang until CTest's
+# timeout mostly waits, and waits beside the others. (A row of a table is named by its row and
+# its parameter.)
 set_tests_properties(
     SoakTest.ThousandsOfRandomKeysAndMouseMovesNeitherBreakItNorGrowItsMemory
     PROPERTIES COST 1000)
+set(hanging TestEnds/DisplayLifetimeTest.LeavesNoProcessAndNoSocketBehind/AtItsTimeout)
+set_tests_properties("${hanging}  # GetParam() = AtItsTimeout" PROPERTIES COST 900)
