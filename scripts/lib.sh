@@ -263,9 +263,27 @@ startWeston() {
 }
 
 stopWeston() {
+    local helpers helper
+    # Its helpers and Xwayland end after it, and a run must not end before them: waited for too,
+    # up to 10 s each, until each has ended (a process that has ended but that nothing has reaped
+    # yet counts as ended: its parent is gone).
+    helpers=$(pgrep -P "$westonPid" || true)
     kill "$westonPid" 2>/dev/null || true
     wait "$westonPid" 2>/dev/null || true
+    for helper in $helpers; do
+        for _ in $(seq 100); do
+            isRunning "$helper" || break
+            sleep 0.1
+        done
+    done
     rm -rf "$westonRuntime"
+}
+
+# Whether process PID runs: it is there, and it has not ended (a zombie, or on its way out).
+isRunning() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)
+    [[ -n $state && $state != [ZX] ]]
 }
 
 # Marks what this script starts from here on, and all that those start in turn, by a variable of
