@@ -25,3 +25,6 @@ if(VARNHOLT_RUNS_NATIVELY)
     message(STATUS "This machine runs ${VARNHOLT_ARCH} programs itself: no emulator")
     set(CMAKE_CROSSCOMPILING_EMULATOR "")
 endif()
+# The emulator as one command line, for the harness, which starts the game and test programs
+# through it (empty where there is none).
+list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " VARNHOLT_EMULATOR_COMMAND)
