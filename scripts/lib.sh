@@ -318,10 +318,18 @@ nothingLeft() {
 
 # The folder of the third-party archives that the offline builds unpack (cmake/ThirdParty.cmake
 # pins them): VARNHOLT_THIRD_PARTY, or ../shared/third_party beside the project; exported, as an
-# absolute path, for the presets that read it.
+# absolute path, for the presets that read it. Fails at once, naming the variable and the archive,
+# where one is missing: the archives are trimmed copies that no download gives.
 useThirdParty() {
-    VARNHOLT_THIRD_PARTY=$(realpath "${VARNHOLT_THIRD_PARTY:-../shared/third_party}") ||
-        { echo "No folder of third-party archives: set VARNHOLT_THIRD_PARTY" >&2; return 1; }
+    local folder=${VARNHOLT_THIRD_PARTY:-../shared/third_party} archive
+    for archive in $(sed -n 's/^set(VARNHOLT_[A-Z]*_ARCHIVE \(.*\))$/\1/p' cmake/ThirdParty.cmake); do
+        [[ -f $folder/$archive ]] || {
+            echo "No $archive in $folder: set VARNHOLT_THIRD_PARTY to the folder of the pinned" \
+                 "archives (docs/testing.md#the-pipeline-on-gitlab)" >&2
+            return 1
+        }
+    done
+    VARNHOLT_THIRD_PARTY=$(realpath "$folder")
     export VARNHOLT_THIRD_PARTY
 }
 
