@@ -359,7 +359,7 @@ useGitlabCiLocal() {
     exec {lock}>"$folder.lock"
     flock "$lock"
     if [[ ! -x $folder/node_modules/.bin/gitlab-ci-local ]]; then
-        rm -rf "$folder"
+        rm -rf "$folder" "$folder.new" # the latter half made by a run that was killed
         mkdir -p "$folder.new"
         cp .ci/package.json .ci/package-lock.json "$folder.new/"
         (cd "$folder.new" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) >&2
