@@ -1,8 +1,9 @@
 // The jobs of .gitlab-ci.yml as .ci/run schedules them, one line each, in the file's order:
-//   NAME <tab> LANE <tab> SECONDS <tab> NEEDS <tab> DESCRIPTION
+//   NAME <tab> LANE <tab> SECONDS <tab> NEEDS <tab> JUNIT <tab> DESCRIPTION
 // from what gitlab-ci-local says of the file: its --list-json (the jobs, their needs and
-// descriptions) and its --preview (the file as GitLab expands it: each job's timeout: and
-// variables). NEEDS is comma-separated, "-" for none; LANE is the job's VARNHOLT_LANE, else "main"; SECONDS is
+// descriptions) and its --preview (the file as GitLab expands it: each job's timeout:, variables
+// and artifacts:, which keeps no default:). NEEDS and JUNIT (the paths of artifacts:reports:junit)
+// are comma-separated, "-" for none; LANE is the job's VARNHOLT_LANE, else "main"; SECONDS is
 // "unreadable" when the job has no timeout: or one that is not a duration that GitLab reads
 // ("1h 30m", "45 minutes", "10s").
 //   node .ci/jobs.js NODE_MODULES LIST.json PREVIEW.yml
@@ -46,6 +47,7 @@ for (const job of listed) {
     const definition = expanded[job.name] ?? {};
     const lane = definition.variables?.VARNHOLT_LANE ?? "main";
     const needs = (job.needs ?? []).map((need) => need.job).join(",") || "-";
+    const junit = [definition.artifacts?.reports?.junit ?? []].flat().join(",") || "-";
     console.log([job.name, field(lane), seconds(definition.timeout) ?? "unreadable", needs,
-                 field(job.description || job.name)].join("\t"));
+                 field(junit), field(job.description || job.name)].join("\t"));
 }
