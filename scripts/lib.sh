@@ -322,13 +322,13 @@ nothingLeft() {
 # where one is missing: the archives are trimmed copies that no download gives.
 useThirdParty() {
     local folder=${VARNHOLT_THIRD_PARTY:-../shared/third_party} archive
-    for archive in $(sed -n 's/^set(VARNHOLT_[A-Z]*_ARCHIVE \(.*\))$/\1/p' cmake/ThirdParty.cmake); do
+    while read -r archive; do
         [[ -f $folder/$archive ]] || {
             echo "No $archive in $folder: set VARNHOLT_THIRD_PARTY to the folder of the pinned" \
                  "archives (docs/testing.md#the-pipeline-on-gitlab)" >&2
             return 1
         }
-    done
+    done < <(sed -n 's/^set(VARNHOLT_[A-Z]*_ARCHIVE \(.*\))$/\1/p' cmake/ThirdParty.cmake)
     VARNHOLT_THIRD_PARTY=$(realpath "$folder")
     export VARNHOLT_THIRD_PARTY
 }
