@@ -333,6 +333,17 @@ useThirdParty() {
     export VARNHOLT_THIRD_PARTY
 }
 
+# The inputs that a runner's configuration gives (docs/testing.md#the-pipeline-on-gitlab),
+# VARNHOLT_THIRD_PARTY and VARNHOLT_SCHEMAS, from beside the clone unless set, exported as absolute
+# paths: a job run in a copy of the project of its own (--shell-isolation) has nothing beside it.
+useRunnerInputs() {
+    local input variable folder
+    for input in VARNHOLT_THIRD_PARTY=third_party VARNHOLT_SCHEMAS=schemas; do
+        variable=${input%%=*} folder=../shared/${input#*=}
+        [[ -n ${!variable:-} || ! -d $folder ]] || export "$variable=$(realpath "$folder")"
+    done
+}
+
 # Sums up a test run label by label, from CTest's own JUnit report of it, which each test preset
 # writes into its build folder, and CTest's listing of that folder's tests with their labels:
 # "NAME LABEL: N passed, N failed, N skipped".
