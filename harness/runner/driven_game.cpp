@@ -48,7 +48,8 @@ std::string DrivenGame::library()
 }
 
 DrivenGame::DrivenGame(const std::string& workingDirectory,
-                       const std::vector<std::pair<std::string, std::string>>& environment)
+                       const std::vector<std::pair<std::string, std::string>>& environment,
+                       const std::string& executable)
 {
     int ends[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
@@ -61,7 +62,7 @@ DrivenGame::DrivenGame(const std::string& workingDirectory,
     launch.environment = {{"VARNHOLT_DRIVEN_CLOCK", std::to_string(gameEnd.get())}};
     launch.environment.insert(launch.environment.end(), environment.begin(), environment.end());
     launch.keptDescriptor = gameEnd.get();
-    game = std::make_unique<GameProcess>(workingDirectory, gameUnderTest(), launch);
+    game = std::make_unique<GameProcess>(workingDirectory, executable, launch);
     gameEnd.reset();
 
     if (!awaitReport(1))

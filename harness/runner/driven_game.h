@@ -3,6 +3,7 @@
 
 #include "file_descriptor.h"
 #include "game_process.h"
+#include "game_under_test.h"
 
 #include <SFML/System/Time.hpp>
 
@@ -39,11 +40,13 @@ public:
     // The driven clock's library, which the game is started with preloaded.
     static std::string library();
 
-    // Starts the game in the directory, with these variables added to its environment, and waits
-    // until it holds after its first frame, whose frame time is zero: its clocks have not moved
-    // since the game was built.
+    // Starts the game (or another program of the build that opens a window of the game's title)
+    // in the directory, with these variables added to its environment, and waits until it holds
+    // after its first frame, whose frame time is zero: its clocks have not moved since the game
+    // was built.
     explicit DrivenGame(const std::string& workingDirectory,
-                        const std::vector<std::pair<std::string, std::string>>& environment = {});
+                        const std::vector<std::pair<std::string, std::string>>& environment = {},
+                        const std::string& executable = gameUnderTest());
 
     DrivenGame(const DrivenGame&) = delete;
     DrivenGame& operator=(const DrivenGame&) = delete;
