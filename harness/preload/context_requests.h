@@ -28,12 +28,16 @@ struct ContextRequests
 {
     static constexpr std::uint32_t maxRequests = 8;
     static constexpr std::int32_t noneCurrent = -1;
+    static constexpr std::uint32_t maxRenderer = 96;
 
     std::uint32_t count; // requests so far; only the first maxRequests are in requests
     // Which request made the context that was current when the first frame was presented, or
     // noneCurrent (no frame yet, or a context of no request seen).
     std::int32_t currentAtFirstFrame;
     ContextRequest requests[maxRequests];
+    // GL_RENDERER of that context, as the driver names itself, cut to fit and ended by a 0; empty
+    // before the first frame.
+    char rendererAtFirstFrame[maxRenderer];
 };
 } // namespace preload
 

@@ -19,6 +19,7 @@ using GetProcAddress = __GLXextFuncPtr (*)(const GLubyte*);
 using CreateContext = GLXContext (*)(Display*, XVisualInfo*, GLXContext, Bool);
 using CreateContextAttribs = GLXContext (*)(Display*, GLXFBConfig, GLXContext, Bool, const int*);
 using GetCurrentContext = GLXContext (*)();
+using GetString = const GLubyte* (*)(GLenum);
 
 // The dlopen of the C library, past ours.
 Open realOpen()
@@ -55,7 +56,7 @@ bool namesLibGL(const char* file)
 
 // The requests, in plain static storage: the program is single-threaded where it makes contexts,
 // and nothing here allocates, so the game's heap is as it would be without the hook.
-preload::ContextRequests requests{0, preload::ContextRequests::noneCurrent, {}};
+preload::ContextRequests requests{0, preload::ContextRequests::noneCurrent, {}, {}};
 GLXContext made[preload::ContextRequests::maxRequests] = {};
 bool framePresentedBefore = false;
 
@@ -117,6 +118,12 @@ extern "C" void glXSwapBuffers(Display* dpy, GLXDrawable drawable)
     {
         framePresentedBefore = true;
         requests.currentAtFirstFrame = requestOfCurrentContext();
+        // Which driver draws the game: its own context's word, which a glxinfo beside it, with a
+        // context of its own, cannot give.
+        static const auto getString = realGlx<GetString>("glGetString");
+        const auto* renderer = reinterpret_cast<const char*>(getString(GL_RENDERER));
+        std::snprintf(requests.rendererAtFirstFrame, sizeof requests.rendererAtFirstFrame, "%s",
+                      renderer != nullptr ? renderer : "");
     }
     real(dpy, drawable);
     preload::framePresented(dpy);

@@ -105,6 +105,10 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
     firstFrameContext.reset();
     if (report.contexts.currentAtFirstFrame != preload::ContextRequests::noneCurrent)
         firstFrameContext = static_cast<std::size_t>(report.contexts.currentAtFirstFrame);
+    const char* const renderer = report.contexts.rendererAtFirstFrame;
+    drawnBy.assign(
+        renderer,
+        std::find(renderer, renderer + sizeof report.contexts.rendererAtFirstFrame, '\0'));
     return true;
 }
 
@@ -126,6 +130,11 @@ unsigned long DrivenGame::window() const
 const std::vector<ContextRequest>& DrivenGame::contextRequests() const
 {
     return contexts;
+}
+
+const std::string& DrivenGame::renderer() const
+{
+    return drawnBy;
 }
 
 std::optional<std::size_t> DrivenGame::contextOfFirstFrame() const

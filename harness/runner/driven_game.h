@@ -73,6 +73,9 @@ public:
     // Which of them made the context that was current when the game presented its first frame.
     [[nodiscard]] std::optional<std::size_t> contextOfFirstFrame() const;
 
+    // That context's GL_RENDERER: which OpenGL driver draws the game, by its own name.
+    [[nodiscard]] const std::string& renderer() const;
+
     GameProcess& process();
 
 private:
@@ -87,6 +90,7 @@ private:
     unsigned long gameWindow = 0;
     std::vector<ContextRequest> contexts;
     std::optional<std::size_t> firstFrameContext;
+    std::string drawnBy;
 };
 } // namespace runner
 

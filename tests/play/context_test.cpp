@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -54,5 +55,20 @@ TEST_F(ContextTest, TheGameDrawsWithTheOpenGL20CompatibilityContextItAskedForWit
     const std::multimap<int, int> asked{
         {majorVersion, 2}, {minorVersion, 0}, {profileMask, compatibilityProfile}, {flags, 0}};
     EXPECT_EQ(attributes, asked) << described(requests, drawnWith);
+}
+
+// VARNHOLT_TEST_RENDERER names the OpenGL driver that a run asked for (scripts/test --softpipe
+// sets it): the game's own context must be that driver's, or the run tested another.
+TEST_F(ContextTest, TheGameDrawsWithTheDriverTheRunAskedFor)
+{
+    const std::string& renderer = game->renderer();
+    RecordProperty("renderer", renderer);
+    ASSERT_FALSE(renderer.empty()) << "the game's first frame named no GL_RENDERER";
+    const char* const asked = std::getenv("VARNHOLT_TEST_RENDERER");
+    if (asked != nullptr && *asked != 0)
+    {
+        EXPECT_NE(renderer.find(asked), std::string::npos)
+            << "drawn by \"" << renderer << "\", where the run asked for " << asked;
+    }
 }
 } // namespace
