@@ -105,10 +105,9 @@ bool DrivenGame::awaitReport(std::uint64_t expected)
     firstFrameContext.reset();
     if (report.contexts.currentAtFirstFrame != preload::ContextRequests::noneCurrent)
         firstFrameContext = static_cast<std::size_t>(report.contexts.currentAtFirstFrame);
-    const char* const renderer = report.contexts.rendererAtFirstFrame;
-    drawnBy.assign(
-        renderer,
-        std::find(renderer, renderer + sizeof report.contexts.rendererAtFirstFrame, '\0'));
+    const char* const named = report.contexts.rendererAtFirstFrame;
+    drawnBy.assign(named,
+                   std::find(named, named + sizeof report.contexts.rendererAtFirstFrame, '\0'));
     return true;
 }
 

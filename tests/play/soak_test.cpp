@@ -32,7 +32,7 @@ struct Growth
     std::uint64_t frames = 0;
 };
 
-// The game, and then a bare loop that only clears and presents (bare_loop.cpp), each under the
+// The game, and then a bare loop that only clears and presents (harness/runner), each under the
 // same keys and frames: what the OpenGL driver keeps as frames go by, the loop keeps too, so the
 // game is held to what it grows beyond the loop.
 class SoakTest : public PlayFixture

@@ -1,5 +1,7 @@
-// The floor under the game's frame rate: the same window, polled, cleared and presented exactly
-// as the game does it, with nothing drawn and nothing updated.
+// The floor under the game: the same window, polled, cleared and presented exactly as the game
+// does it, with nothing drawn and nothing updated. The frame-rate benchmark measures the game's
+// frames against it, and the soak test what the game's memory grows beyond what the OpenGL driver
+// keeps for it.
 #include "sfml_compat.h"
 #include "window_settings.h"
 
