@@ -58,7 +58,7 @@ protected:
             down[key] ? input::pressKey(keys[key]) : input::releaseKey(keys[key]);
         };
 
-        constexpr int rounds = 4000;
+        constexpr int rounds = 8000;
         Growth growth;
         std::uint64_t frameSettled = 0;
         for (int round = 0; round < rounds && !HasFatalFailure(); ++round)
@@ -81,7 +81,9 @@ protected:
             runFrames(1 + random() % 4);
             // By halfway the drawing stack has what it keeps: llvmpipe holds on to one more
             // 64 KiB block of scene data after the first frame that needs it, on arm64 in round
-            // 1485.
+            // 1485; zink on lavapipe keeps more for the game's draws than for a bare loop's
+            // until round 2000 to 4000 (150 KB more from round 1000 to 2000, 100 KB more from
+            // 2000 to 4000, none from 4000 to 8000).
             if (round == rounds / 2)
             {
                 growth.residentKiB = -game->process().residentKiB();
