@@ -317,19 +317,21 @@ nothingLeft() {
 }
 
 # The folder of the third-party archives that the offline builds unpack (cmake/ThirdParty.cmake
-# pins them): VARNHOLT_THIRD_PARTY, or ../shared/third_party beside the project; exported, as an
-# absolute path, for the presets that read it. Fails at once, naming the variable and the archive,
-# where one is missing: the archives are trimmed copies that no download gives.
+# pins them): VARNHOLT_THIRD_PARTY, or the one beside the project (useRunnerInputs); exported, as
+# an absolute path, for the presets that read it. Fails at once, naming the variable and the
+# archive, where one is missing: the archives are trimmed copies that no download gives.
 useThirdParty() {
-    local folder=${VARNHOLT_THIRD_PARTY:-../shared/third_party} archive
+    local archive
+    useRunnerInputs
     while read -r archive; do
-        [[ -f $folder/$archive ]] || {
-            echo "No $archive in $folder: set VARNHOLT_THIRD_PARTY to the folder of the pinned" \
-                 "archives (docs/testing.md#the-pipeline-on-gitlab)" >&2
+        [[ -n ${VARNHOLT_THIRD_PARTY:-} && -f $VARNHOLT_THIRD_PARTY/$archive ]] || {
+            echo "No $archive in ${VARNHOLT_THIRD_PARTY:-no folder (none beside the project)}:" \
+                 "set VARNHOLT_THIRD_PARTY to the folder of the pinned archives" \
+                 "(docs/testing.md#the-pipeline-on-gitlab)" >&2
             return 1
         }
     done < <(sed -n 's/^set(VARNHOLT_[A-Z]*_ARCHIVE \(.*\))$/\1/p' cmake/ThirdParty.cmake)
-    VARNHOLT_THIRD_PARTY=$(realpath "$folder")
+    VARNHOLT_THIRD_PARTY=$(realpath "$VARNHOLT_THIRD_PARTY")
     export VARNHOLT_THIRD_PARTY
 }
 
