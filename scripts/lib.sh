@@ -51,6 +51,34 @@ projectHomepage() {
     sed -n 's/.*HOMEPAGE_URL "\([^"]*\)".*/\1/p' CMakeLists.txt
 }
 
+# The address of PATH on the project's site, which serves the release page (releases/) and the
+# APT repository (debian/): under CI_PAGES_URL, GitLab Pages' address of the project, in a
+# pipeline that has one, else under the homepage; joined by one slash, whatever the base ends with.
+siteAddress() {
+    local base=${CI_PAGES_URL:-$(projectHomepage)}
+    while [[ $base == */ ]]; do base=${base%/}; done
+    echo "$base/${1#/}"
+}
+
+# The armoured secret key in FILE, imported into a new GNUPGHOME, FOLDER (exported, for gpg and
+# what runs it): sets signingKey to its fingerprint. A tag's pipeline hands the key over as
+# VARNHOLT_SIGNING_KEY, a protected CI/CD variable of the file type; without it, fails, saying so.
+importSigningKey() {
+    local file=$1
+    if [[ -z $file || ! -s $file ]]; then
+        echo "No signing key${file:+ in $file}: a release is signed with the armoured secret key" \
+             "in the file that VARNHOLT_SIGNING_KEY names, a protected CI/CD variable of the file" \
+             "type (docs/packaging.md#publishing)" >&2
+        return 1
+    fi
+    export GNUPGHOME=$2
+    mkdir -m 700 "$GNUPGHOME"
+    gpg --batch --quiet --import "$file"
+    signingKey=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null |
+                 awk -F: '/^fpr/ && !found { print $10; found = 1 }')
+    [[ -n $signingKey ]] || { echo "$file holds no secret key" >&2; return 1; }
+}
+
 # The version is written in four places, which a release changes together: project() in
 # CMakeLists.txt, the newest section of NEWS.md, the newest release of the AppStream metadata and
 # the newest entry of debian/changelog, whose Debian rebuilds change only the Debian revision.
@@ -210,6 +238,54 @@ debianRoot() {
     # it) would hold it, and any other script, waiting for it, would wait for that one to end.
     exec {lock}>&-
     echo "$tarball"
+}
+
+# A signing key made for a test, of the user ID given, in the current GNUPGHOME, which the test
+# makes and deletes: prints its fingerprint.
+throwawayKey() {
+    gpg --batch --quiet --passphrase '' --quick-gen-key "$1" ed25519 sign never 2>/dev/null
+    gpg --batch --list-keys --with-colons "$1" 2>/dev/null |
+        awk -F: '/^fpr/ && !found { print $10; found = 1 }'
+}
+
+# The amd64 package of the release before the version in CMakeLists.txt, built for Debian RELEASE
+# (13 or unstable), for the tests that upgrade from it: built (tests off) in a root of the release
+# from the commit that set that version (versionCommits), and kept among the caches by that commit
+# and the state of the release's mirror (piuparts' root's name). Sets previousVersion and
+# previousPackage, its path.
+previousRelease() {
+    local release=$1 commit base built work
+    # The previous release's commit is further back than a CI runner fetches (GIT_DEPTH, 20 unless
+    # set), and a runner that keeps its build folder may not deepen it for a job that asks: the
+    # history this reads is fetched here.
+    if [[ $(git rev-parse --is-shallow-repository) == true ]]; then
+        echo "The clone is shallow: fetching the rest of its history"
+        git fetch --quiet --unshallow
+    fi
+    # The newest release of another version (awk reads to the end, so that no pipe breaks).
+    read -r commit previousVersion < <(versionCommits |
+        awk -v current="$(projectVersion)" '$2 != current && !found { print; found = 1 }') || true
+    [[ -n ${commit:-} ]] || { echo "no release before $(projectVersion) in the history" >&2; return 1; }
+    base=$(debianRoot "$release" "${piupartsRoot[@]}")
+    built=$(cacheDirectory "previous-release/$(basename "$base" .tar.gz)-$commit")
+    if [[ -z $(find "$built" -name 'varnholt_*_amd64.deb') ]]; then
+        echo "Building $previousVersion, the release before this one, from $commit"
+        work=$(mktemp -d)
+        # By dpkg-buildpackage from that release's debian/, not by its scripts/package: only its
+        # package is wanted here, and the gates that script ran then may fail now on what they
+        # passed then (1.3.0's blhc read a log that named no parallel jobs, and -jauto took every
+        # core the machine has, which pushed compiler commands past the window blhc guesses).
+        scripts/on-debian "$release" --out "$work/built" --prepared "$packageSetup" \
+            "git checkout -q $commit && mkdir -p build/package &&
+             DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --build=binary --no-sign >/dev/null &&
+             mv ../varnholt_*_amd64.deb build/package/"
+        # Whole or not at all, for a run that is killed while it copies.
+        previousPackage=$(basename "$work"/built/varnholt_*_amd64.deb)
+        cp "$work/built/$previousPackage" "$built/$previousPackage.new"
+        mv "$built/$previousPackage.new" "$built/$previousPackage"
+        rm -rf "$work"
+    fi
+    previousPackage=$(find "$built" -name 'varnholt_*_amd64.deb' | sort | tail -n 1)
 }
 
 # Starts a private virtual X server in the background, with the options every private Xvfb of
