@@ -1,4 +1,5 @@
-// The jobs of .gitlab-ci.yml as .ci/run schedules them, one line each, in the file's order:
+// The jobs of .gitlab-ci.yml that the pipeline .ci/run runs has (those whose rules: give
+// `when: never` left out), as .ci/run schedules them, one line each, in the file's order:
 //   NAME <tab> LANE <tab> SECONDS <tab> NEEDS <tab> JUNIT <tab> DESCRIPTION
 // from what gitlab-ci-local says of the file: its --list-json (the jobs, their needs and
 // descriptions) and its --preview (the file as GitLab expands it: each job's timeout:, variables
@@ -43,7 +44,7 @@ function seconds(duration) {
 const listed = JSON.parse(fs.readFileSync(listFile, "utf8"));
 const expanded = yaml.load(fs.readFileSync(previewFile, "utf8").replace(/^---\n/, ""));
 const field = (text) => String(text ?? "").replace(/[\t\n]/g, " ");
-for (const job of listed) {
+for (const job of listed.filter((job) => job.when !== "never")) {
     const definition = expanded[job.name] ?? {};
     const lane = definition.variables?.VARNHOLT_LANE ?? "main";
     const needs = (job.needs ?? []).map((need) => need.job).join(",") || "-";

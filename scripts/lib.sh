@@ -60,9 +60,11 @@ siteAddress() {
     echo "$base/${1#/}"
 }
 
-# The armoured secret key in FILE, imported into a new GNUPGHOME, FOLDER (exported, for gpg and
-# what runs it): sets signingKey to its fingerprint. A tag's pipeline hands the key over as
-# VARNHOLT_SIGNING_KEY, a protected CI/CD variable of the file type; without it, fails, saying so.
+# The armoured secret keys in FILE, imported into a new GNUPGHOME, FOLDER (exported, for gpg and
+# what runs it): sets signingKeys to their fingerprints, space-separated. A tag's pipeline hands
+# them over as VARNHOLT_SIGNING_KEY, a protected CI/CD variable of the file type: one key, or two
+# while one takes over from the other (docs/packaging.md#the-archive-key). Without it, fails,
+# saying so.
 importSigningKey() {
     local file=$1
     if [[ -z $file || ! -s $file ]]; then
@@ -74,9 +76,19 @@ importSigningKey() {
     export GNUPGHOME=$2
     mkdir -m 700 "$GNUPGHOME"
     gpg --batch --quiet --import "$file"
-    signingKey=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null |
-                 awk -F: '/^fpr/ && !found { print $10; found = 1 }')
-    [[ -n $signingKey ]] || { echo "$file holds no secret key" >&2; return 1; }
+    signingKeys=$(gpg --batch --with-colons --list-secret-keys 2>/dev/null |
+                  awk -F: '/^sec/ { primary = 1 } /^ssb/ { primary = 0 }
+                           /^fpr/ && primary { print $10; primary = 0 }' | paste -sd' ')
+    [[ -n $signingKeys ]] || { echo "$file holds no secret key" >&2; return 1; }
+}
+
+# Signs FILE into OUT, armoured, with every key of KEYS (fingerprints, space-separated), as a
+# clear-signed text or a detached signature: a verifier that has any one of them is satisfied.
+#   signWith KEYS --clearsign|--detach-sign FILE OUT
+signWith() {
+    local users=() key
+    for key in $1; do users+=(--local-user "$key"); done
+    gpg --batch --yes --armor "${users[@]}" "$2" --output "$4" "$3"
 }
 
 # The version is written in four places, which a release changes together: project() in
@@ -154,6 +166,46 @@ piupartsRoot=(minbase eatmydata tar.gz)
 # run piuparts start from (the architectures' is scripts/architectures' own).
 packageSetup='scripts/install-packages package'
 piupartsSetup='scripts/install-packages piuparts'
+
+# The amd64 package of the release before the version in CMakeLists.txt, built for Debian RELEASE
+# (13 or unstable), for the tests that upgrade from it: built (tests off) in a root of the release
+# from the commit that set that version (versionCommits), and kept among the caches by that commit
+# and the state of the release's mirror (piuparts' root's name). Sets previousVersion and
+# previousPackage, its path.
+previousRelease() {
+    local release=$1 commit base built work
+    # The previous release's commit is further back than a CI runner fetches (GIT_DEPTH, 20 unless
+    # set), and a runner that keeps its build folder may not deepen it for a job that asks: the
+    # history this reads is fetched here.
+    if [[ $(git rev-parse --is-shallow-repository) == true ]]; then
+        echo "The clone is shallow: fetching the rest of its history"
+        git fetch --quiet --unshallow
+    fi
+    # The newest release of another version (awk reads to the end, so that no pipe breaks).
+    read -r commit previousVersion < <(versionCommits |
+        awk -v current="$(projectVersion)" '$2 != current && !found { print; found = 1 }') || true
+    [[ -n ${commit:-} ]] || { echo "no release before $(projectVersion) in the history" >&2; return 1; }
+    base=$(debianRoot "$release" "${piupartsRoot[@]}")
+    built=$(cacheDirectory "previous-release/$(basename "$base" .tar.gz)-$commit")
+    if [[ -z $(find "$built" -name 'varnholt_*_amd64.deb') ]]; then
+        echo "Building $previousVersion, the release before this one, from $commit"
+        work=$(mktemp -d)
+        # By dpkg-buildpackage from that release's debian/, not by its scripts/package: only its
+        # package is wanted here, and the gates that script ran then may fail now on what they
+        # passed then (1.3.0's blhc read a log that named no parallel jobs, and -jauto took every
+        # core the machine has, which pushed compiler commands past the window blhc guesses).
+        scripts/on-debian "$release" --out "$work/built" --prepared "$packageSetup" \
+            "git checkout -q $commit && mkdir -p build/package &&
+             DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --build=binary --no-sign >/dev/null &&
+             mv ../varnholt_*_amd64.deb build/package/"
+        # Whole or not at all, for a run that is killed while it copies.
+        previousPackage=$(basename "$work"/built/varnholt_*_amd64.deb)
+        cp "$work/built/$previousPackage" "$built/$previousPackage.new"
+        mv "$built/$previousPackage.new" "$built/$previousPackage"
+        rm -rf "$work"
+    fi
+    previousPackage=$(find "$built" -name 'varnholt_*_amd64.deb' | sort | tail -n 1)
+}
 
 # The Debian suite of a release the scripts make roots of: 12, 13 or unstable.
 debianSuite() {
@@ -246,46 +298,6 @@ throwawayKey() {
     gpg --batch --quiet --passphrase '' --quick-gen-key "$1" ed25519 sign never 2>/dev/null
     gpg --batch --list-keys --with-colons "$1" 2>/dev/null |
         awk -F: '/^fpr/ && !found { print $10; found = 1 }'
-}
-
-# The amd64 package of the release before the version in CMakeLists.txt, built for Debian RELEASE
-# (13 or unstable), for the tests that upgrade from it: built (tests off) in a root of the release
-# from the commit that set that version (versionCommits), and kept among the caches by that commit
-# and the state of the release's mirror (piuparts' root's name). Sets previousVersion and
-# previousPackage, its path.
-previousRelease() {
-    local release=$1 commit base built work
-    # The previous release's commit is further back than a CI runner fetches (GIT_DEPTH, 20 unless
-    # set), and a runner that keeps its build folder may not deepen it for a job that asks: the
-    # history this reads is fetched here.
-    if [[ $(git rev-parse --is-shallow-repository) == true ]]; then
-        echo "The clone is shallow: fetching the rest of its history"
-        git fetch --quiet --unshallow
-    fi
-    # The newest release of another version (awk reads to the end, so that no pipe breaks).
-    read -r commit previousVersion < <(versionCommits |
-        awk -v current="$(projectVersion)" '$2 != current && !found { print; found = 1 }') || true
-    [[ -n ${commit:-} ]] || { echo "no release before $(projectVersion) in the history" >&2; return 1; }
-    base=$(debianRoot "$release" "${piupartsRoot[@]}")
-    built=$(cacheDirectory "previous-release/$(basename "$base" .tar.gz)-$commit")
-    if [[ -z $(find "$built" -name 'varnholt_*_amd64.deb') ]]; then
-        echo "Building $previousVersion, the release before this one, from $commit"
-        work=$(mktemp -d)
-        # By dpkg-buildpackage from that release's debian/, not by its scripts/package: only its
-        # package is wanted here, and the gates that script ran then may fail now on what they
-        # passed then (1.3.0's blhc read a log that named no parallel jobs, and -jauto took every
-        # core the machine has, which pushed compiler commands past the window blhc guesses).
-        scripts/on-debian "$release" --out "$work/built" --prepared "$packageSetup" \
-            "git checkout -q $commit && mkdir -p build/package &&
-             DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --build=binary --no-sign >/dev/null &&
-             mv ../varnholt_*_amd64.deb build/package/"
-        # Whole or not at all, for a run that is killed while it copies.
-        previousPackage=$(basename "$work"/built/varnholt_*_amd64.deb)
-        cp "$work/built/$previousPackage" "$built/$previousPackage.new"
-        mv "$built/$previousPackage.new" "$built/$previousPackage"
-        rm -rf "$work"
-    fi
-    previousPackage=$(find "$built" -name 'varnholt_*_amd64.deb' | sort | tail -n 1)
 }
 
 # Starts a private virtual X server in the background, with the options every private Xvfb of
